@@ -1,0 +1,48 @@
+// What the window layer needs from the machine it runs on. The headless backend (virtual
+// screen, time and input) serves tests and snapshots; a desktop backend shows each top-level
+// window in its own OS window and feeds input and time through the same calls.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+#include "platform/window/program.h"
+
+namespace plat {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // The monotonic clock of timers and double clicks, in milliseconds.
+  virtual std::int64_t NowMs() = 0;
+  virtual SYSTEMTIME WallClock() = 0;
+  virtual SIZE ScreenSize() = 0;
+  // Nothing waits in the queue: return once input has been queued (QueueKey, QueueMouse...)
+  // or the clock reaches deadlineMs (negative: no deadline). May return early.
+  virtual void Wait(std::int64_t deadlineMs) = 0;
+  // A top-level window's pixels, place, size or visibility changed: show it as it now is
+  // (ComposeWindow gives its pixels).
+  virtual void Present(HWND window) = 0;
+  // The top-level window is gone.
+  virtual void Forget(HWND window) = 0;
+};
+
+// The backend in use; the headless one unless another was installed.
+Backend& CurrentBackend();
+void InstallBackend(Backend* backend);
+
+// Draws a top-level window as it shows on screen (frame, client and children, or its icon
+// when minimized) into target with its top-left corner at `at`.
+void ComposeWindow(HWND window, HBITMAP target, POINT at);
+// What part of a top-level window a screen point is on (an HT... code), for a desktop
+// backend's move and size hit testing.
+LRESULT HitTestWindow(HWND window, POINT screen);
+
+// Input that a backend hands to the window layer, in screen coordinates. The layer turns it
+// into window messages when the message loop fetches it.
+enum class MouseButton { Left, Right };
+void QueueKey(UINT virtualKey, bool down);
+void QueueMouseMove(POINT screen);
+void QueueMouseButton(MouseButton button, bool down, POINT screen);
+
+}  // namespace plat

@@ -1,0 +1,127 @@
+// The default processing of messages: closing, the frame's mouse actions, the system
+// commands and keys, texts, erasing and colours.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/frame_layout.h"
+#include "platform/window/window_system.h"
+
+namespace plat::detail {
+namespace {
+
+bool FocusWithin(HWND window) {
+  for (Window* f = Find(GetFocus()); f; f = IsChild(*f) ? Find(f->parent) : nullptr)
+    if (f->handle == window) return true;
+  return false;
+}
+
+LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
+    case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
+    case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+    case SC_MOUSEMENU: TrackSystemMenu(window, false); break;
+    case SC_KEYMENU:
+      if (lParam == ' ') TrackSystemMenu(window, true);
+      break;
+    default: break;  // Move and Size by keyboard, and the task list, do nothing here.
+  }
+  return 0;
+}
+
+LRESULT NonClientDown(HWND window, LRESULT hit, POINT screen) {
+  Window* w = Find(window);
+  if (!w || w->minimized) return 0;
+  switch (hit) {
+    case HTSYSMENU: SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELPARAM(screen.x, screen.y)); break;
+    case HTMINBUTTON: SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, MAKELPARAM(screen.x, screen.y)); break;
+    case HTCAPTION: BeginFrameDrag(window, hit, screen); break;
+    case HTLEFT: case HTRIGHT: case HTTOP: case HTBOTTOM:
+    case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOMLEFT: case HTBOTTOMRIGHT:
+      if (w->style & WS_THICKFRAME) BeginFrameDrag(window, hit, screen);
+      break;
+    default: break;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace plat::detail
+
+namespace plat {
+using namespace detail;
+
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(window);
+  if (!w) return 0;
+  switch (message) {
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ERASEBKGND: {
+      HBRUSH brush = w->windowClass->background;
+      if (!brush) return 0;
+      RECT r;
+      GetClientRect(window, &r);
+      FillRect(HDC(static_cast<std::uintptr_t>(wParam)), &r, brush);
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(window, &ps);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    case WM_NCHITTEST: {
+      POINT o = WindowOrigin(*w);
+      return FrameHitTest(*w, {GET_X_LPARAM(lParam) - o.x, GET_Y_LPARAM(lParam) - o.y});
+    }
+    case WM_NCLBUTTONDOWN:
+      return NonClientDown(window, static_cast<LRESULT>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCLBUTTONDBLCLK:
+      if (w->minimized) SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+      else if (static_cast<LRESULT>(wParam) == HTSYSMENU) SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCOMMAND:
+      return SystemCommand(window, wParam, lParam);
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4 && (lParam & KF_ALTDOWN)) SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCHAR:
+      if (wParam == ' ') SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      return 0;
+    case WM_ACTIVATE:
+      if (wParam != WA_INACTIVE && !w->minimized && !FocusWithin(window)) SetFocus(window);
+      return 0;
+    case WM_SETTEXT:
+      w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      w->framePending = true;
+      MarkChanged(TopLevelOf(window));
+      return TRUE;
+    case WM_GETTEXT: {
+      if (wParam == 0 || !lParam) return 0;
+      std::size_t n = std::min<std::size_t>(w->text.size(), wParam - 1);
+      std::memcpy(reinterpret_cast<char*>(lParam), w->text.data(), n);
+      reinterpret_cast<char*>(lParam)[n] = '\0';
+      return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_CTLCOLOR: {
+      HDC dc(static_cast<std::uintptr_t>(wParam));
+      bool white = HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_EDIT ||
+                   HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_LISTBOX;
+      SetTextColor(dc, RGB(0, 0, 0));
+      SetBkColor(dc, white ? RGB(255, 255, 255) : RGB(192, 192, 192));
+      return static_cast<LRESULT>(GetStockBrush(white ? WHITE_BRUSH : LTGRAY_BRUSH).value);
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,113 @@
+// Draws a window's frame: border, thick frame with its corner notches, the dialog frame,
+// the caption with its title, system-menu box and minimize box; a minimized window as its
+// icon.
+#include "platform/draw/gdi.h"
+#include "platform/window/frame_layout.h"
+#include "platform/window/look.h"
+#include "platform/window/window_system.h"
+
+namespace plat::detail {
+namespace {
+
+void PaintIcon(HDC dc, const Window& w) {
+  FillColor(dc, {0, 0, IconSize, IconSize}, ColorDesktop);
+  if (w.windowClass->icon) {
+    DrawIcon(dc, 0, 0, w.windowClass->icon);
+    return;
+  }
+  // A plain window picture for classes without an icon.
+  FillColor(dc, {2, 4, 30, 28}, ColorWhite);
+  FrameColor(dc, {2, 4, 30, 28}, ColorBlack);
+  FillColor(dc, {3, 5, 29, 10}, ColorActiveCaption);
+}
+
+void PaintThickFrame(HDC dc, int width, int height) {
+  RECT outer{0, 0, width, height};
+  for (int i = 1; i < ThickFrameWidth - 1; ++i) FrameColor(dc, {i, i, width - i, height - i}, ColorFace);
+  FrameColor(dc, outer, ColorBlack);
+  FrameColor(dc, {ThickFrameWidth - 1, ThickFrameWidth - 1, width - ThickFrameWidth + 1, height - ThickFrameWidth + 1},
+             ColorBlack);
+  // Notches where the corner sizing zones end.
+  int n = CaptionBarHeight;
+  FillColor(dc, {n, 0, n + 1, ThickFrameWidth}, ColorBlack);
+  FillColor(dc, {width - n - 1, 0, width - n, ThickFrameWidth}, ColorBlack);
+  FillColor(dc, {n, height - ThickFrameWidth, n + 1, height}, ColorBlack);
+  FillColor(dc, {width - n - 1, height - ThickFrameWidth, width - n, height}, ColorBlack);
+  FillColor(dc, {0, n, ThickFrameWidth, n + 1}, ColorBlack);
+  FillColor(dc, {width - ThickFrameWidth, n, width, n + 1}, ColorBlack);
+  FillColor(dc, {0, height - n - 1, ThickFrameWidth, height - n}, ColorBlack);
+  FillColor(dc, {width - ThickFrameWidth, height - n - 1, width, height - n}, ColorBlack);
+}
+
+void PaintDialogFrame(HDC dc, int width, int height, COLORREF band) {
+  for (int i = 1; i < DialogFrameWidth - 1; ++i) FrameColor(dc, {i, i, width - i, height - i}, band);
+  FrameColor(dc, {0, 0, width, height}, ColorBlack);
+  FrameColor(dc, {DialogFrameWidth - 1, DialogFrameWidth - 1, width - DialogFrameWidth + 1,
+                  height - DialogFrameWidth + 1},
+             ColorBlack);
+}
+
+void PaintSystemMenuBox(HDC dc, const RECT& box) {
+  FillColor(dc, box, ColorFace);
+  FillColor(dc, {box.right, box.top, box.right + 1, box.bottom}, ColorBlack);
+  // The bar: a short white slab with a black outline and a grey shadow.
+  int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  RECT bar{cx - 6, cy - 2, cx + 7, cy + 2};
+  FillColor(dc, {bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1}, ColorShadow);
+  FillColor(dc, bar, ColorWhite);
+  FrameColor(dc, bar, ColorBlack);
+}
+
+void PaintMinimizeBox(HDC dc, const RECT& box) {
+  FillColor(dc, {box.left - 1, box.top, box.left, box.bottom}, ColorBlack);
+  FillColor(dc, box, ColorFace);
+  Bevel(dc, box, true, 2);
+  int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  ArrowDown(dc, cx - 4, cy - 2, 9, ColorBlack);
+}
+
+void PaintCaption(HDC dc, const Window& w, bool active) {
+  RECT bar = CaptionRect(w);
+  COLORREF fill = active ? ColorActiveCaption : ColorInactiveCaption;
+  FillColor(dc, {bar.left, bar.top, bar.right, bar.bottom - 1}, fill);
+  FillColor(dc, {bar.left, bar.bottom - 1, bar.right, bar.bottom}, ColorBlack);
+  RECT title{bar.left, bar.top, bar.right, bar.bottom - 1};
+  RECT sys = SystemMenuBox(w), min = MinimizeBox(w);
+  if (sys.right > sys.left) {
+    PaintSystemMenuBox(dc, sys);
+    title.left = sys.right + 1;
+  }
+  if (min.right > min.left) {
+    PaintMinimizeBox(dc, min);
+    title.right = min.left - 1;
+  }
+  SelectObject(dc, SystemFont());
+  SIZE s = MeasureText(dc, w.text);
+  int x = title.left + (title.right - title.left - s.cx) / 2;
+  if (x < title.left + 2) x = title.left + 2;
+  int y = title.top + (title.bottom - title.top - s.cy) / 2;
+  SetTextColor(dc, active ? ColorWhite : ColorBlack);
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOut(dc, x, y, ETO_CLIPPED, &title, w.text.c_str(), static_cast<UINT>(w.text.size()), nullptr);
+}
+
+}  // namespace
+
+void PaintFrame(Window& w) {
+  HDC dc = CreateWindowDC(w);
+  int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+  bool active = GetActiveWindow() == w.handle;
+  if (w.minimized) {
+    PaintIcon(dc, w);
+  } else if (w.style & WS_THICKFRAME) {
+    PaintThickFrame(dc, width, height);
+  } else if (FrameEdge(w.style) == DialogFrameWidth) {
+    PaintDialogFrame(dc, width, height, active ? ColorActiveCaption : ColorFace);
+  } else if (FrameEdge(w.style) == BorderWidth) {
+    FrameColor(dc, {0, 0, width, height}, ColorBlack);
+  }
+  if (!w.minimized && HasCaption(w.style)) PaintCaption(dc, w, active);
+  DeleteDC(dc);
+}
+
+}  // namespace plat::detail

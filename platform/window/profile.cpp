@@ -1,0 +1,102 @@
+#include "platform/window/profile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/window/ini_file.h"
+
+namespace plat {
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// A missing file reads as empty; one that exists but cannot be read gives nothing, so that a
+// write never replaces content it could not see.
+std::optional<IniFile> ReadProfile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || ec) return std::nullopt;
+    return IniFile{};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return IniFile::Parse(text.str());
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes the whole text beside the target, then renames it over the target, so a reader or a
+// crash sees either the old file or the new one.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  std::string temp = path + ".tmp." + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::string ProfilePath() {
+  if (std::string p = Env("LUMIVANE_PROFILE"); !p.empty()) return p;
+  if (std::string x = Env("XDG_CONFIG_HOME"); !x.empty() && x[0] == '/') return x + "/lumivane/lumivane.ini";
+  if (std::string h = Env("HOME"); !h.empty()) return h + "/.config/lumivane/lumivane.ini";
+  return "";
+}
+
+int GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  std::string value = defaultText ? defaultText : "";
+  std::string path = ProfilePath();
+  if (section && key && !path.empty()) {
+    if (auto ini = ReadProfile(path))
+      if (auto found = ini->Get(section, key)) value = *found;
+  }
+  std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, value.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
+BOOL WriteProfileString(const char* section, const char* key, const char* value) {
+  std::string path = ProfilePath();
+  if (!section || path.empty()) return FALSE;
+  std::optional<IniFile> ini = ReadProfile(path);
+  if (!ini) return FALSE;
+  if (!key)
+    ini->RemoveSection(section);
+  else if (!value)
+    ini->Remove(section, key);
+  else
+    ini->Set(section, key, value);
+  return ReplaceFile(path, ini->Text()) ? TRUE : FALSE;
+}
+
+}  // namespace plat

@@ -1,0 +1,70 @@
+#include "platform/window/program.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/window/backend.h"
+#include "platform/window/user.h"
+
+namespace plat {
+namespace {
+
+int LockFd = -1;
+
+std::string LockPath(const char* lockName) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string dir = runtime && *runtime ? runtime : "";
+  if (dir.empty()) {
+    std::error_code ec;
+    dir = std::filesystem::temp_directory_path(ec).string();
+    if (ec) dir = "/tmp";
+  }
+  return dir + "/" + lockName + ".lock";
+}
+
+// True when this process now holds the lock; false when another holds it. A lock file that
+// cannot be opened at all does not stop the program: it then runs as the first copy.
+bool AcquireInstanceLock(const char* lockName) {
+  ReleaseInstanceLock();
+  int fd = ::open(LockPath(lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  LockFd = fd;
+  return true;
+}
+
+}  // namespace
+
+void ReleaseInstanceLock() {
+  if (LockFd >= 0) ::close(LockFd);
+  LockFd = -1;
+}
+
+HINSTANCE ProgramInstance() { return HINSTANCE(1); }
+
+ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName) {
+  ProgramStart start;
+  start.instance = ProgramInstance();
+  if (!AcquireInstanceLock(lockName)) start.previousInstance = HINSTANCE(2);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) start.commandLine += ' ';
+    start.commandLine += argv[i];
+  }
+  start.showCommand = SW_SHOWNORMAL;
+  return start;
+}
+
+void GetLocalTime(SYSTEMTIME* time) {
+  if (time) *time = CurrentBackend().WallClock();
+}
+
+DWORD GetTickCount() { return static_cast<DWORD>(CurrentBackend().NowMs()); }
+
+}  // namespace plat

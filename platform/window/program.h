@@ -1,0 +1,44 @@
+// The program's start and its view of the machine: instance handles, the single-instance
+// lock, the command line, and the local wall clock.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace plat {
+
+// What the program's entry procedure receives.
+struct ProgramStart {
+  HINSTANCE instance;
+  HINSTANCE previousInstance;  // non-zero when another copy already runs
+  std::string commandLine;     // the arguments after the program's name, joined by blanks
+  int showCommand = 0;
+};
+
+// Takes the single-instance lock called lockName (an advisory lock file in $XDG_RUNTIME_DIR,
+// else the temporary directory) and gathers the entry's arguments. The lock is held until
+// ReleaseInstanceLock or the end of the process.
+ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName);
+void ReleaseInstanceLock();
+
+// The one module instance of the program: its resources are found through it.
+HINSTANCE ProgramInstance();
+
+// The local wall clock, date and time fields as the system shows them.
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;      // 1..12
+  WORD wDayOfWeek;  // 0 = Sunday
+  WORD wDay;        // 1..31
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
+void GetLocalTime(SYSTEMTIME* time);
+
+// Milliseconds on the clock that drives timers.
+DWORD GetTickCount();
+
+}  // namespace plat

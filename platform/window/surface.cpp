@@ -1,0 +1,110 @@
+// Every window draws into a bitmap of its own, frame included; the screen shows a top-level
+// window as its surface with its children's surfaces laid over it, each clipped to its
+// parent's client area. So parents, children and siblings never draw over one another.
+#include <algorithm>
+#include <set>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/backend.h"
+#include "platform/window/frame_layout.h"
+#include "platform/window/window_system.h"
+
+namespace plat::detail {
+namespace {
+
+std::set<std::uintptr_t> Changed;
+
+RECT Offset(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+void EnsureFrames(Window& w) {
+  if (w.framePending) {
+    w.framePending = false;
+    PaintFrame(w);
+  }
+  for (HWND c : w.children)
+    if (Window* child = Find(c)) EnsureFrames(*child);
+}
+
+void CopySurface(const Window& w, HBITMAP target, POINT at, RECT clip) {
+  BITMAP size;
+  if (!GetObject(w.surface, &size)) return;
+  HDC dst = CreateSurfaceDC(target, {0, 0}, clip);
+  HDC src = CreateSurfaceDC(w.surface, {0, 0}, {0, 0, size.bmWidth, size.bmHeight});
+  BitBlt(dst, at.x, at.y, size.bmWidth, size.bmHeight, src, 0, 0, SRCCOPY);
+  DeleteDC(src);
+  DeleteDC(dst);
+}
+
+void ComposeTree(const Window& w, HBITMAP target, POINT at, RECT clip) {
+  CopySurface(w, target, at, clip);
+  RECT client = ClientArea(w);
+  RECT childClip = Intersect(clip, Offset(client, at.x, at.y));
+  for (HWND c : w.children) {
+    const Window* child = Find(c);
+    if (!child || !(child->style & WS_VISIBLE)) continue;
+    POINT childAt{at.x + client.left + child->rect.left, at.y + client.top + child->rect.top};
+    ComposeTree(*child, target, childAt, childClip);
+  }
+}
+
+}  // namespace
+
+void ResizeSurface(Window& w) {
+  FreeSurface(w);
+  int width = std::max(1, w.rect.right - w.rect.left), height = std::max(1, w.rect.bottom - w.rect.top);
+  w.surface = CreateCompatibleBitmap(HDC(), width, height);
+  w.framePending = true;
+}
+
+void FreeSurface(Window& w) {
+  if (w.surface) DeleteObject(w.surface);
+  w.surface = HBITMAP();
+}
+
+HDC CreateClientDC(const Window& w, const RECT* clipClient) {
+  RECT client = ClientArea(w);
+  RECT clip = client;
+  if (clipClient) clip = Intersect(clip, Offset(*clipClient, client.left, client.top));
+  return CreateSurfaceDC(w.surface, {client.left, client.top}, clip);
+}
+
+HDC CreateWindowDC(const Window& w) {
+  return CreateSurfaceDC(w.surface, {0, 0}, {0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top});
+}
+
+void MarkChanged(HWND window) {
+  if (window) Changed.insert(window.value);
+}
+
+void PresentChanged() {
+  std::set<std::uintptr_t> now = std::move(Changed);
+  Changed.clear();
+  for (std::uintptr_t h : now)
+    if (Find(HWND(h))) CurrentBackend().Present(HWND(h));
+}
+
+}  // namespace plat::detail
+
+namespace plat {
+using namespace detail;
+
+void ComposeWindow(HWND window, HBITMAP target, POINT at) {
+  Window* w = Find(window);
+  BITMAP size;
+  if (!w || !GetObject(target, &size)) return;
+  EnsureFrames(*w);
+  ComposeTree(*w, target, at, {0, 0, size.bmWidth, size.bmHeight});
+}
+
+LRESULT HitTestWindow(HWND window, POINT screen) {
+  Window* w = Find(window);
+  if (!w) return HTNOWHERE;
+  POINT o = WindowOrigin(*w);
+  return FrameHitTest(*w, {screen.x - o.x, screen.y - o.y});
+}
+
+}  // namespace plat

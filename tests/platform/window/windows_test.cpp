@@ -1,0 +1,187 @@
+// Windows and their tree: creation order, frames, sizing limits, showing, destruction.
+#include "tests/platform/window/window_fixture.h"
+
+namespace plat::testing {
+namespace {
+
+constexpr DWORD Titled = WS_OVERLAPPED | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+constexpr DWORD Compact = WS_POPUP | WS_BORDER | WS_THICKFRAME;
+
+using WindowsTest = WindowTest;
+
+TEST_F(WindowsTest, CreationSendsCreateSizeAndMoveBeforeReturning) {
+  HWND main = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  ASSERT_TRUE(main);
+  EXPECT_EQ(Messages(main), (std::vector<UINT>{WM_GETMINMAXINFO, WM_CREATE, WM_SIZE, WM_MOVE}));
+  const Received& size = Log()[2];
+  EXPECT_EQ(size.wParam, SIZE_RESTORED);
+  EXPECT_EQ(GET_X_LPARAM(size.lParam), 472);
+  EXPECT_EQ(GET_Y_LPARAM(size.lParam), 252);
+
+  Log().clear();
+  HWND child = MakeWindow("Child", WS_CHILD | WS_BORDER, {0, 0, 100, 50}, main, 1280);
+  EXPECT_EQ(Messages(child), (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(GetDlgCtrlID(child), 1280);
+  EXPECT_EQ(GetParent(child), main);
+}
+
+TEST_F(WindowsTest, FrameFormsGiveTheirClientAreas) {
+  struct Case {
+    DWORD style;
+    int clientWidth, clientHeight;
+  } cases[] = {
+      {Titled, 472, 252},                               // thick frame 4 and caption 20
+      {Compact, 472, 272},                              // thick frame only
+      {WS_POPUP | WS_CAPTION | DS_MODALFRAME, 472, 252},  // dialog frame 4 and caption
+      {WS_POPUP | WS_BORDER, 478, 278},
+      {WS_POPUP, 480, 280},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeWindow("Form", c.style, {50, 30, 530, 310});
+    RECT r;
+    GetClientRect(w, &r);
+    EXPECT_EQ(r.right, c.clientWidth) << std::hex << c.style;
+    EXPECT_EQ(r.bottom, c.clientHeight) << std::hex << c.style;
+    DestroyWindow(w);
+  }
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
+}
+
+TEST_F(WindowsTest, ChildRectanglesAreInScreenCoordinates) {
+  HWND main = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  HWND child = MakeWindow("Child", WS_CHILD | WS_BORDER, {0, 232, 472, 252}, main, 1);
+  RECT r;
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.left, 54);
+  EXPECT_EQ(r.top, 30 + 4 + 20 + 232);
+  EXPECT_EQ(r.right - r.left, 472);
+  GetClientRect(child, &r);
+  EXPECT_EQ(r.right, 470);  // inside the one-pixel border
+  POINT p{0, 0};
+  ClientToScreen(child, &p);
+  EXPECT_EQ(p.x, 55);
+}
+
+// A window whose size limits are those of the main window's titled form.
+LRESULT LimitedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETMINMAXINFO) {
+    auto* mm = reinterpret_cast<MINMAXINFO*>(lParam);
+    mm->ptMaxSize = {480, 280};
+    mm->ptMaxPosition = {50, 30};
+    mm->ptMinTrackSize = {140, 125};
+    mm->ptMaxTrackSize = {480, 280};
+    return 0;
+  }
+  return RecordingProc(window, message, wParam, lParam);
+}
+
+TEST_F(WindowsTest, SizeLimitsHoldForMoveDragAndMaximize) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = LimitedProc;
+  wc.lpszClassName = "Limited";
+  RegisterClass(&wc);
+  classes_.push_back("Limited");
+  HWND w = CreateWindow("Limited", "Limited", Titled, 50, 30, 600, 400, HWND(), HMENU(), ProgramInstance(), nullptr);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.right - r.left, 480);
+  EXPECT_EQ(r.bottom - r.top, 280);
+
+  MoveWindow(w, 100, 100, 50, 50, TRUE);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.right - r.left, 140);
+  EXPECT_EQ(r.bottom - r.top, 125);
+
+  ShowWindow(w, SW_SHOW);
+  // Dragging the bottom-right corner far out stops at the largest tracking size.
+  headless::MouseDown({100 + 139, 100 + 124});
+  headless::MouseMove({900, 700});
+  headless::MouseUp({900, 700});
+  Drain();
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.right - r.left, 480);
+  EXPECT_EQ(r.bottom - r.top, 280);
+
+  // Dragging the caption moves without sizing.
+  headless::MouseDown({300, 110});
+  headless::MouseMove({310, 130});
+  headless::MouseUp({310, 130});
+  Drain();
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 110);
+  EXPECT_EQ(r.top, 120);
+  EXPECT_EQ(r.right - r.left, 480);
+
+  ShowWindow(w, SW_SHOWMAXIMIZED);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.top, 30);
+  EXPECT_EQ(r.right - r.left, 480);
+}
+
+TEST_F(WindowsTest, MoveWindowSendsSizeOnlyWhenTheSizeChanges) {
+  HWND w = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  Log().clear();
+  auto sizes = [&] {
+    std::vector<UINT> m = Messages(w);
+    return std::count(m.begin(), m.end(), WM_SIZE);
+  };
+  MoveWindow(w, 60, 40, 480, 280, TRUE);
+  EXPECT_EQ(sizes(), 0);
+  MoveWindow(w, 60, 40, 400, 200, TRUE);
+  EXPECT_EQ(sizes(), 1);
+}
+
+TEST_F(WindowsTest, StyleChangeReshapesTheFrame) {
+  HWND w = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  SetWindowLong(w, GWL_STYLE, static_cast<LONG>(Compact));
+  Log().clear();
+  MoveWindow(w, 50, 30, 480, 240, TRUE);
+  RECT r;
+  GetClientRect(w, &r);
+  EXPECT_EQ(r.bottom, 232);
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_CAPTION, WS_BORDER);
+}
+
+TEST_F(WindowsTest, MinimizingSendsTheMinimizedSizeAndRestoringBringsTheRectangleBack) {
+  HWND w = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  ShowWindow(w, SW_SHOW);
+  Log().clear();
+  ShowWindow(w, SW_MINIMIZE);
+  auto size = std::find_if(Log().begin(), Log().end(), [](const Received& r) { return r.message == WM_SIZE; });
+  ASSERT_NE(size, Log().end());
+  EXPECT_EQ(size->wParam, SIZE_MINIMIZED);
+  EXPECT_TRUE(IsIconic(w));
+  ShowWindow(w, SW_RESTORE);
+  EXPECT_FALSE(IsIconic(w));
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.bottom, 310);
+}
+
+TEST_F(WindowsTest, DestroyingAParentDestroysItsChildrenAfterIt) {
+  HWND main = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  HWND a = MakeWindow("Child", WS_CHILD, {0, 0, 10, 10}, main, 1);
+  HWND b = MakeWindow("Child", WS_CHILD, {0, 10, 10, 20}, main, 2);
+  Log().clear();
+  DestroyWindow(main);
+  std::vector<HWND> destroyed;
+  for (const Received& r : Log())
+    if (r.message == WM_DESTROY) destroyed.push_back(r.window);
+  EXPECT_EQ(destroyed, (std::vector<HWND>{main, a, b}));
+  EXPECT_FALSE(IsWindow(a));
+  EXPECT_FALSE(IsWindow(b));
+}
+
+TEST_F(WindowsTest, CloseDestroysAndEndSessionConsents) {
+  HWND w = MakeWindow("Main", Titled, {50, 30, 530, 310});
+  EXPECT_EQ(SendMessage(w, WM_QUERYENDSESSION, 0, 0), TRUE);
+  SendMessage(w, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(w));
+}
+
+}  // namespace
+}  // namespace plat::testing

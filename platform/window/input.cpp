@@ -180,7 +180,7 @@ bool TranslateButton(const RawInput& in, MSG* out) {
         if (HWND popup = EnabledPopupOf(top)) ActivateWindow(popup);
       return false;
     }
-    if (in.down && GetActiveWindow() != top) ActivateWindow(top);
+    if (in.down && GetActiveWindow() != top && !t->noActivate) ActivateWindow(top);
     target = ChildUnder(top, in.at);
     Window* w = Find(target);
     if (!w || (w->style & WS_DISABLED)) return false;

@@ -292,12 +292,7 @@ class Tracker {
 
 }  // namespace
 
-void RegisterMenuClass() {
-  WNDCLASS wc;
-  wc.lpfnWndProc = MenuProc;
-  wc.lpszClassName = MenuClassName;
-  RegisterClass(&wc);
-}
+void RegisterMenuClass() { RegisterSystemClass(MenuClassName, MenuProc); }
 
 std::uintptr_t TrackMenu(HWND owner, HMENU menu, POINT at, bool fromKeyboard) {
   if (!FindMenu(menu)) return 0;

@@ -4,11 +4,25 @@
 
 namespace plat::detail {
 
+void RegisterSystemClass(const char* name, WindowProc procedure, UINT style) {
+  WNDCLASS wc;
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
+  wc.lpszClassName = name;
+  RegisterClass(&wc);
+}
+
 void EnsureSystemClasses() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   RegisterMenuClass();
+  RegisterDialogClass();
+  RegisterButtonClass();
+  RegisterStaticClass();
+  RegisterEditClass();
+  RegisterComboBoxClass();
+  RegisterHelpClass();
 }
 
 }  // namespace plat::detail

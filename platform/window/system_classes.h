@@ -2,10 +2,23 @@
 // message box and the help viewer. Private to platform/window.
 #pragma once
 
+#include "platform/window/user.h"
+
 namespace plat::detail {
 
 inline constexpr const char* MenuClassName = "#menu";
+inline constexpr const char* DialogClassName = "#dialog";
+inline constexpr const char* ComboListClassName = "#combolist";
+inline constexpr const char* HelpClassName = "#help";
+
+void RegisterSystemClass(const char* name, WindowProc procedure, UINT style = 0);
 
 void RegisterMenuClass();
+void RegisterDialogClass();
+void RegisterButtonClass();
+void RegisterStaticClass();
+void RegisterEditClass();
+void RegisterComboBoxClass();
+void RegisterHelpClass();
 
 }  // namespace plat::detail

@@ -1,0 +1,158 @@
+// A one-line edit field; the program uses it read-only, so it shows, selects and scrolls its
+// text but takes no typing when read-only. Automatic horizontal scroll keeps the caret in
+// view.
+#include <algorithm>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/controls.h"
+#include "platform/window/look.h"
+#include "platform/window/system_classes.h"
+#include "platform/window/window_system.h"
+
+namespace plat::detail {
+namespace {
+
+constexpr const char* EditClassName = "edit";
+constexpr int Margin = 2;
+
+struct EditState : WindowExtra {
+  std::size_t caret = 0;
+  bool allSelected = false;
+  int scroll = 0;  // pixels of text scrolled out at the left
+};
+
+EditState& State(HWND edit) {
+  Window* w = Find(edit);
+  if (!w->extra) w->extra = std::make_unique<EditState>();
+  return *static_cast<EditState*>(w->extra.get());
+}
+
+int TextWidth(const std::string& text) {
+  HDC dc = CreateCompatibleDC(HDC());
+  SelectObject(dc, DialogFont());
+  int width = MeasureText(dc, text).cx;
+  DeleteDC(dc);
+  return width;
+}
+
+void ScrollToCaret(HWND edit) {
+  Window* w = Find(edit);
+  EditState& s = State(edit);
+  RECT r;
+  GetClientRect(edit, &r);
+  int visible = std::max(1, r.right - 2 * Margin);
+  int x = TextWidth(w->text.substr(0, s.caret));
+  if (x - s.scroll > visible) s.scroll = x - visible;
+  if (x < s.scroll) s.scroll = x;
+  InvalidateRect(edit, nullptr, TRUE);
+}
+
+void Paint(HWND edit, HDC dc) {
+  Window* w = Find(edit);
+  EditState& s = State(edit);
+  FillWithControlColour(edit, dc, CTLCOLOR_EDIT);
+  COLORREF ink = GetTextColor(dc);
+  RECT r;
+  GetClientRect(edit, &r);
+  SelectObject(dc, DialogFont());
+  SIZE size = MeasureText(dc, w->text);
+  int x = Margin - s.scroll, y = (r.bottom - size.cy) / 2;
+  bool focused = GetFocus() == edit;
+  RECT clip{Margin, 0, r.right - Margin, r.bottom};
+  if (focused && s.allSelected && !w->text.empty()) {
+    RECT selection{std::max<int>(x, clip.left), y, std::min<int>(x + size.cx, clip.right), y + size.cy};
+    FillColor(dc, selection, ColorSelection);
+    ink = ColorWhite;
+  }
+  SetTextColor(dc, ink);
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOut(dc, x, y, ETO_CLIPPED, &clip, w->text.c_str(), static_cast<UINT>(w->text.size()), nullptr);
+  if (focused && !s.allSelected) {
+    int cx = x + MeasureText(dc, w->text.substr(0, s.caret)).cx;
+    FillColor(dc, {cx, y, cx + 1, y + size.cy}, ColorBlack);
+  }
+}
+
+void MoveCaret(HWND edit, std::size_t to) {
+  EditState& s = State(edit);
+  s.caret = std::min(to, Find(edit)->text.size());
+  s.allSelected = false;
+  ScrollToCaret(edit);
+}
+
+LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(edit);
+  if (!w) return 0;
+  EditState& s = State(edit);
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(edit, &ps);
+      Paint(edit, ps.hdc);
+      EndPaint(edit, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETTEXT:
+      DefWindowProc(edit, message, wParam, lParam);
+      s.caret = 0;
+      s.scroll = 0;
+      s.allSelected = false;
+      InvalidateRect(edit, nullptr, TRUE);
+      return TRUE;
+    case EM_SETSEL:
+      // (0, -1) selects everything, with the caret at the end.
+      s.allSelected = lParam == -1 || static_cast<std::size_t>(lParam) >= w->text.size();
+      s.caret = s.allSelected ? w->text.size() : std::min<std::size_t>(static_cast<std::size_t>(lParam), w->text.size());
+      ScrollToCaret(edit);
+      return 0;
+    case WM_LBUTTONDOWN: {
+      SetFocus(edit);
+      // The caret goes to the character boundary nearest the click.
+      int x = GET_X_LPARAM(lParam) - Margin + s.scroll;
+      std::size_t best = 0;
+      for (std::size_t i = 0; i <= w->text.size(); ++i)
+        if (std::abs(TextWidth(w->text.substr(0, i)) - x) < std::abs(TextWidth(w->text.substr(0, best)) - x)) best = i;
+      MoveCaret(edit, best);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_LEFT: MoveCaret(edit, s.caret ? s.caret - 1 : 0); break;
+        case VK_RIGHT: MoveCaret(edit, s.caret + 1); break;
+        case VK_HOME: MoveCaret(edit, 0); break;
+        case VK_END: MoveCaret(edit, w->text.size()); break;
+        default: break;
+      }
+      return 0;
+    case WM_CHAR:
+      if (w->style & ES_READONLY) return 0;
+      if (wParam == VK_BACK && s.caret > 0) {
+        w->text.erase(s.caret - 1, 1);
+        MoveCaret(edit, s.caret - 1);
+      } else if (wParam >= 32) {
+        w->text.insert(s.caret, 1, static_cast<char>(wParam));
+        MoveCaret(edit, s.caret + 1);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      NoteDialogFocus(edit);
+      InvalidateRect(edit, nullptr, TRUE);
+      return 0;
+    case WM_KILLFOCUS:
+      s.allSelected = false;
+      InvalidateRect(edit, nullptr, TRUE);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    default:
+      return DefWindowProc(edit, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterEditClass() { RegisterSystemClass(EditClassName, EditProc); }
+
+}  // namespace plat::detail

@@ -1,0 +1,187 @@
+// WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
+// time; the index topic lists the others as links. The viewer stays open while any window
+// that opened it has not said HELP_QUIT.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/help_file.h"
+#include "platform/window/look.h"
+#include "platform/window/system_classes.h"
+#include "platform/window/window_system.h"
+
+namespace plat::detail {
+namespace {
+
+constexpr int Margin = 10;
+constexpr COLORREF LinkColour = RGB(0, 128, 0);
+
+struct HelpViewer : WindowExtra {
+  HelpFile file;
+  std::size_t topic = 0;
+  std::vector<std::pair<RECT, std::size_t>> links;  // client rectangle, topic
+};
+
+HWND Viewer;
+std::set<std::uintptr_t> Openers;
+
+std::string ProgramDirectory() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+// A relative path is tried in the current directory, then beside the program and in its
+// shared data directory. Backslashes count as separators, so ".\x.hlp" means "./x.hlp".
+std::optional<std::string> ReadHelpText(const char* name) {
+  std::string path = name;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  std::vector<std::filesystem::path> tries{path};
+  if (!path.empty() && path[0] != '/') {
+    std::string dir = ProgramDirectory();
+    if (!dir.empty()) {
+      tries.push_back(std::filesystem::path(dir) / path);
+      tries.push_back(std::filesystem::path(dir) / "../share/lumivane" / path);
+    }
+  }
+  for (const auto& p : tries) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) continue;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  return std::nullopt;
+}
+
+// Draws words from (x, y) wrapped at `right`; returns the y below the last line.
+int DrawWrapped(HDC dc, const std::string& text, int x, int y, int right) {
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  std::istringstream words(text);
+  std::string line, word;
+  auto flush = [&] {
+    if (!line.empty()) TextOut(dc, x, y, line.c_str(), static_cast<int>(line.size()));
+    y += tm.tmHeight;
+    line.clear();
+  };
+  while (words >> word) {
+    std::string candidate = line.empty() ? word : line + " " + word;
+    if (!line.empty() && x + MeasureText(dc, candidate).cx > right) {
+      flush();
+      candidate = word;
+    }
+    line = candidate;
+  }
+  flush();
+  return y;
+}
+
+void PaintViewer(HWND window, HDC dc) {
+  HelpViewer* v = ExtraOf<HelpViewer>(window);
+  if (!v) return;
+  RECT r;
+  GetClientRect(window, &r);
+  FillColor(dc, r, ColorWhite);
+  const HelpTopic& topic = v->file.topics[v->topic];
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorBlack);
+  SelectObject(dc, SystemFont());
+  int y = DrawWrapped(dc, topic.title, Margin, 8, r.right - Margin) + 6;
+  SelectObject(dc, DialogFont());
+  for (const std::string& p : topic.paragraphs) y = DrawWrapped(dc, p, Margin, y, r.right - Margin) + 6;
+  v->links.clear();
+  if (v->topic != 0) return;
+  SetTextColor(dc, LinkColour);
+  for (std::size_t i = 1; i < v->file.topics.size(); ++i) {
+    const std::string& title = v->file.topics[i].title;
+    SIZE s = MeasureText(dc, title);
+    TextOut(dc, Margin + 8, y, title.c_str(), static_cast<int>(title.size()));
+    FillColor(dc, {Margin + 8, y + s.cy - 1, Margin + 8 + s.cx, y + s.cy}, LinkColour);
+    v->links.push_back({{Margin + 8, y, Margin + 8 + s.cx, y + s.cy}, i});
+    y += s.cy + 2;
+  }
+}
+
+void ShowTopic(HWND window, std::size_t topic) {
+  if (HelpViewer* v = ExtraOf<HelpViewer>(window); v && topic < v->file.topics.size()) {
+    v->topic = topic;
+    InvalidateRect(window, nullptr, TRUE);
+  }
+}
+
+LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(window, &ps);
+      PaintViewer(window, ps.hdc);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+      if (HelpViewer* v = ExtraOf<HelpViewer>(window)) {
+        int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        for (const auto& [r, topic] : v->links)
+          if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+            ShowTopic(window, topic);
+            break;
+          }
+      }
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE || wParam == VK_BACK) ShowTopic(window, 0);
+      return 0;
+    case WM_DESTROY:
+      Viewer = HWND();
+      Openers.clear();
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterHelpClass() { RegisterSystemClass(HelpClassName, HelpProc); }
+
+}  // namespace plat::detail
+
+namespace plat {
+using namespace detail;
+
+BOOL WinHelp(HWND window, const char* helpFile, UINT command, std::uintptr_t data) {
+  if (command == HELP_QUIT) {
+    Openers.erase(window.value);
+    if (Openers.empty() && Viewer) DestroyWindow(Viewer);
+    return TRUE;
+  }
+  if (!helpFile) return FALSE;
+  auto text = ReadHelpText(helpFile);
+  auto file = text ? ParseHelpFile(*text) : std::nullopt;
+  if (!file) return FALSE;
+  std::size_t topic = command == HELP_KEY && data ? file->Find(reinterpret_cast<const char*>(data)) : 0;
+  EnsureSystemClasses();
+  if (!Viewer)
+    Viewer = CreateWindow(HelpClassName, "", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+                          540, 40, 440, 380, HWND(), HMENU(), ProgramInstance(), nullptr);
+  Window* w = Find(Viewer);
+  if (!w) return FALSE;
+  auto viewer = std::make_unique<HelpViewer>();
+  viewer->file = std::move(*file);
+  SetWindowText(Viewer, viewer->file.title.c_str());
+  w->extra = std::move(viewer);
+  ShowTopic(Viewer, topic);
+  ShowWindow(Viewer, SW_SHOWNORMAL);
+  Openers.insert(window.value);
+  return TRUE;
+}
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+// The message box: a small modal dialog with the information icon, the text and an OK
+// button, centred on the screen; built as a dialog template of its own.
+#include <sstream>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/backend.h"
+#include "platform/window/dialog_template.h"
+#include "platform/window/look.h"
+
+namespace plat {
+namespace {
+
+BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
+    EndDialog(box, IDOK);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+std::vector<std::string> Lines(const char* text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text ? text : "");
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  SIZE base = DialogBaseUnits();
+  auto du = [&](int pixels, int unit, int divisor) { return (pixels * divisor + unit - 1) / unit; };
+  HDC dc = CreateCompatibleDC(HDC());
+  SelectObject(dc, detail::DialogFont());
+  std::vector<std::string> lines = Lines(text);
+  int textWidth = 0;
+  for (const std::string& l : lines) textWidth = std::max<int>(textWidth, detail::MeasureText(dc, l).cx);
+  DeleteDC(dc);
+
+  DialogTemplate t;
+  t.caption = caption ? caption : "";
+  t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+  bool icon = type & MB_ICONINFORMATION;
+  int textX = icon ? 12 + du(32, base.cx, 4) + 8 : 12;
+  int lineHeight = 9;
+  int textHeight = static_cast<int>(lines.size()) * lineHeight;
+  int textY = icon ? std::max(10, 10 + (du(32, base.cy, 8) - textHeight) / 2) : 10;
+  if (icon) t.controls.push_back({"static", WS_CHILD | WS_VISIBLE | SS_ICON, -1, "information", 12, 10, 20, 20});
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    t.controls.push_back({"static", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, -1, lines[i], textX,
+                          textY + static_cast<int>(i) * lineHeight, du(textWidth, base.cx, 4) + 2, 8});
+  int contentBottom = std::max(textY + textHeight, icon ? 10 + du(32, base.cy, 8) : 0);
+  t.width = std::max(textX + du(textWidth, base.cx, 4) + 14, 100);
+  t.height = contentBottom + 8 + 14 + 8;
+  t.controls.push_back(
+      {"button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, "OK", (t.width - 40) / 2, contentBottom + 8, 40, 14});
+  // Centred on the screen (a box with an owner is placed within the owner's client area).
+  SIZE screen = CurrentBackend().ScreenSize();
+  t.x = std::max(0, (screen.cx * 4 / base.cx - t.width) / 2);
+  t.y = std::max(0, (screen.cy * 8 / base.cy - t.height) / 2);
+  return DialogBoxIndirect(ProgramInstance(), t, owner, MessageBoxProc);
+}
+
+}  // namespace plat

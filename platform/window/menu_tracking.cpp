@@ -140,6 +140,7 @@ class Tracker {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         Key(static_cast<UINT>(m.wParam));
+        TranslateMessage(&m);  // letters come back as characters: the mnemonics
         return true;
       case WM_CHAR:
       case WM_SYSCHAR:

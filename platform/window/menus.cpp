@@ -47,6 +47,8 @@ void SetGrayed(HMENU menu, WPARAM command, bool grayed) {
 
 }  // namespace
 
+int LiveMenuCount() { return static_cast<int>(Menus.size()); }
+
 Menu* FindMenu(HMENU menu) {
   auto it = Menus.find(menu.value);
   return it == Menus.end() ? nullptr : &it->second;

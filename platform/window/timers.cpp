@@ -20,6 +20,8 @@ std::vector<Timer> Timers;
 
 }  // namespace
 
+int LiveTimerCount() { return static_cast<int>(Timers.size()); }
+
 void KillTimersOf(HWND window) {
   std::erase_if(Timers, [&](const Timer& t) { return t.window == window; });
 }

@@ -181,4 +181,13 @@ HICON LoadIcon(HINSTANCE instance, int id);
 HCURSOR LoadCursor(HINSTANCE instance, int id);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
+// Live windows, menus and timers, so a test can prove that nothing is left behind.
+struct UserObjectCounts {
+  int windows = 0;
+  int menus = 0;
+  int timers = 0;
+  friend bool operator==(const UserObjectCounts&, const UserObjectCounts&) = default;
+};
+UserObjectCounts GetUserObjectCounts();
+
 }  // namespace plat

@@ -29,6 +29,7 @@ void InvalidateClient(Window& w, bool erase);
 bool FetchPaint(MSG* message, HWND filter);
 
 // Timers (timers.cpp).
+int LiveTimerCount();
 void KillTimersOf(HWND window);
 std::optional<std::int64_t> NextTimerDue();
 bool FetchTimer(MSG* message, HWND filter);
@@ -50,10 +51,13 @@ void PostFront(const MSG& message);
 void RunModalLoop(const std::function<bool()>& done, const std::function<bool(MSG&)>& filter);
 
 // Menus (menus.cpp).
+int LiveMenuCount();
 void DestroySystemMenuOf(Window& w);
 // Opens the window's system menu and runs it until closed; a chosen item arrives as
 // WM_SYSCOMMAND. From the keyboard the first item starts selected.
 void TrackSystemMenu(HWND window, bool fromKeyboard);
+
+int LiveWindowCount();
 
 // Owned top-level windows of a window, and the enabled one that should take input when a
 // disabled owner is clicked.

@@ -162,6 +162,8 @@ const WindowClass* FindClass(const std::string& name) {
 
 const std::vector<HWND>& TopLevelWindows() { return TopLevels; }
 
+int LiveWindowCount() { return static_cast<int>(Windows.size()); }
+
 void BringToTop(HWND window) {
   Window* w = Find(window);
   if (!w) return;
@@ -572,6 +574,8 @@ HWND SetActiveWindow(HWND window) {
   ActivateWindow(window);
   return old;
 }
+
+UserObjectCounts GetUserObjectCounts() { return {LiveWindowCount(), LiveMenuCount(), LiveTimerCount()}; }
 
 HWND FindWindow(const char* className, const char* windowName) {
   for (HWND t : TopLevels) {

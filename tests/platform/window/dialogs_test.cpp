@@ -1,0 +1,224 @@
+// Modal dialogs and their controls, driven by injected keys and clicks.
+#include "platform/window/dialog_template.h"
+#include "tests/platform/window/script.h"
+#include "tests/platform/window/window_fixture.h"
+
+namespace plat::testing {
+namespace {
+
+constexpr const char* EveryControl = R"(# one control of each kind
+dialog "Every Control" 20 20 160 120
+style popup caption modalframe
+font 8 "Sans"
+control defpushbutton 1 "OK" 6 100 40 14 tabstop
+control pushbutton 2 "Cancel" 56 100 40 14 tabstop
+control pushbutton 120 "&Help" 110 100 40 14 tabstop
+control ltext -1 "Eastern longitude" 6 6 60 8 group nowrap
+control edit 415 "" 70 5 40 12 border tabstop readonly autohscroll
+control blackframe 416 "" 120 5 12 8
+control ctext -1 "Centred text" 0 22 160 8
+control icon -1 "information" 6 34 18 20
+control combolist 410 "" 40 36 110 40 vscroll tabstop
+control checkbox 411 "Daylight &Saving" 40 58 80 10 tabstop
+)";
+
+// What the dialog procedure saw.
+struct Seen {
+  std::vector<UINT> messages;
+  std::vector<WPARAM> commands;
+  std::vector<int> colourControls;  // control ids
+  std::vector<int> clickedChildren;  // control ids
+  UINT checkAtOk = 0;
+  LRESULT selectionAtOk = -1;
+  HWND dialog;
+};
+Seen seen;
+
+BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.messages.push_back(message);
+  switch (message) {
+    case WM_INITDIALOG:
+      seen.dialog = dialog;
+      for (int i = 0; i < 29; ++i) {
+        std::string item = "Entry " + std::to_string(i);
+        SendDlgItemMessage(dialog, 410, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.c_str()));
+      }
+      SendDlgItemMessage(dialog, 410, CB_SETCURSEL, 3, 0);
+      SetDlgItemText(dialog, 415, " 7.10");
+      return TRUE;
+    case WM_CTLCOLOR:
+      seen.colourControls.push_back(GetDlgCtrlID(HWND(LOWORD(static_cast<std::uintptr_t>(lParam)))));
+      return FALSE;
+    case WM_LBUTTONDOWN:
+      seen.clickedChildren.push_back(
+          GetDlgCtrlID(ChildWindowFromPoint(dialog, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
+      return TRUE;
+    case WM_COMMAND:
+      seen.commands.push_back(wParam);
+      if (wParam == IDOK) {
+        seen.checkAtOk = IsDlgButtonChecked(dialog, 411);
+        seen.selectionAtOk = SendDlgItemMessage(dialog, 410, CB_GETCURSEL, 0, 0);
+        EndDialog(dialog, 7);
+        return TRUE;
+      }
+      if (wParam == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+class DialogsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    seen = Seen{};
+    owner_ = MakeWindow("Owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, {50, 30, 530, 310});
+    ShowWindow(owner_, SW_SHOW);
+    Drain();
+  }
+  int Run(std::vector<std::function<void()>> steps) {
+    Script script(std::move(steps));
+    auto t = ParseDialogTemplate(EveryControl);
+    EXPECT_TRUE(t);
+    int result = DialogBoxIndirect(ProgramInstance(), *t, owner_, MakeProcInstance(TestDialogProc, ProgramInstance()));
+    FreeProcInstance(TestDialogProc);
+    EXPECT_TRUE(script.Finished());
+    return result;
+  }
+  // The centre of a control on the screen.
+  static POINT Centre(int id) {
+    RECT r;
+    GetWindowRect(GetDlgItem(seen.dialog, id), &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  HWND owner_;
+};
+
+TEST_F(DialogsTest, KeysMoveTheFocusSetTheControlsAndEnterPressesTheDefaultButton) {
+  std::vector<int> focus;
+  auto noteFocus = [&] { focus.push_back(GetDlgCtrlID(GetFocus())); };
+  int result = Run({
+      [&] {
+        noteFocus();  // the first tab stop
+        EXPECT_FALSE(IsWindowEnabled(owner_));
+        headless::PressKey(VK_TAB);
+      },
+      [&] {
+        noteFocus();
+        headless::PressKeys({VK_SHIFT, VK_TAB});
+      },
+      [&] {
+        noteFocus();
+        for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);  // Cancel, Help, edit, list
+      },
+      [&] {
+        noteFocus();
+        headless::PressKey(VK_DOWN);  // the list's selection moves
+        headless::PressKeys({VK_MENU, 'S'});  // the check box's mnemonic
+      },
+      [&] {
+        noteFocus();
+        headless::PressKey(VK_RETURN);
+      },
+  });
+  EXPECT_EQ(result, 7);
+  ASSERT_EQ(focus.size(), 5u);
+  EXPECT_EQ(focus[0], IDOK);
+  EXPECT_EQ(focus[1], IDCANCEL);
+  EXPECT_EQ(focus[2], IDOK);
+  EXPECT_EQ(focus[3], 410);
+  EXPECT_EQ(focus[4], 411);
+  EXPECT_EQ(seen.checkAtOk, BST_CHECKED);
+  EXPECT_EQ(seen.selectionAtOk, 4);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(GetActiveWindow(), owner_);
+}
+
+TEST_F(DialogsTest, EscapeIsCommandTwo) {
+  EXPECT_EQ(Run({[] { headless::PressKey(VK_ESCAPE); }}), 0);
+  EXPECT_EQ(seen.commands, (std::vector<WPARAM>{IDCANCEL}));
+}
+
+TEST_F(DialogsTest, ClicksReachButtonsAndPassThroughStaticsToTheDialog) {
+  int result = Run({
+      [] { headless::Click(Centre(416)); },
+      [&] {
+        // The owner takes no input while the dialog runs.
+        Log().clear();
+        headless::Click({500, 290});
+      },
+      [&] {
+        for (const Received& r : Log()) EXPECT_NE(r.window, owner_) << r.message;
+        headless::Click(Centre(411));
+      },
+      [] { headless::Click(Centre(IDOK)); },
+  });
+  EXPECT_EQ(result, 7);
+  ASSERT_EQ(seen.clickedChildren.size(), 1u);
+  EXPECT_EQ(seen.clickedChildren[0], 416);
+  EXPECT_EQ(seen.checkAtOk, BST_CHECKED);
+  EXPECT_EQ(seen.commands, (std::vector<WPARAM>{411, IDOK}));
+}
+
+TEST_F(DialogsTest, ControlsAskTheDialogForTheirColoursWhenTheyPaint) {
+  Run({[] { headless::PressKey(VK_ESCAPE); }});
+  const std::vector<int>& ids = seen.colourControls;
+  for (int id : {416, 415, 410, 411, IDOK}) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
+TEST_F(DialogsTest, TheDropDownListOpensScrollsAndChoosesByMouse) {
+  int result = Run({
+      [] { headless::Click(Centre(410)); },
+      [] {
+        ASSERT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        // The second visible row of the list below the box.
+        RECT box;
+        GetWindowRect(GetDlgItem(seen.dialog, 410), &box);
+        POINT row{box.left + 10, box.bottom + 1 + 13 + 6};
+        headless::MouseMove(row);
+        headless::Click(row);
+      },
+      [] {
+        EXPECT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+        headless::PressKey(VK_RETURN);
+      },
+  });
+  EXPECT_EQ(result, 7);
+  EXPECT_GE(seen.selectionAtOk, 1);
+  EXPECT_NE(seen.selectionAtOk, 3);
+}
+
+TEST_F(DialogsTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
+  Run({[] { headless::PressKey(VK_ESCAPE); }});  // icons and fonts load once
+  GdiObjectCounts gdi = GetGdiObjectCounts();
+  UserObjectCounts user = GetUserObjectCounts();
+  for (int i = 0; i < 100; ++i)
+    Run({[] { headless::Click(Centre(410)); }, [] { headless::PressKey(VK_ESCAPE); },
+         [] { headless::PressKey(VK_ESCAPE); }});
+  EXPECT_EQ(GetGdiObjectCounts(), gdi);
+  EXPECT_EQ(GetUserObjectCounts(), user);
+}
+
+TEST_F(DialogsTest, TemplatesThatDoNotParse) {
+  EXPECT_FALSE(ParseDialogTemplate("control pushbutton 1 \"OK\" 1 2 3 4"));  // no dialog line
+  EXPECT_FALSE(ParseDialogTemplate("dialog \"x\" 1 2 3 4\ncontrol slider 1 \"\" 1 2 3 4"));
+  EXPECT_FALSE(ParseDialogTemplate("dialog \"x\" 1 2 3 4\ncontrol edit 1 \"\" 1 2 3 4 sparkly"));
+  EXPECT_FALSE(ParseDialogTemplate("dialog \"x 1 2 3 4"));
+  EXPECT_EQ(DialogBox(ProgramInstance(), 31999, owner_, TestDialogProc), -1);
+}
+
+TEST_F(DialogsTest, MessageBoxWithoutOwnerReturnsOk) {
+  Script script({[] {
+    HWND box = GetActiveWindow();
+    EXPECT_EQ(GetWindowText(box), "Lumivane");
+    headless::PressKey(VK_RETURN);
+  }});
+  EXPECT_EQ(MessageBox(HWND(), "Lumivane is already running", "Lumivane", MB_ICONINFORMATION), IDOK);
+}
+
+}  // namespace
+}  // namespace plat::testing

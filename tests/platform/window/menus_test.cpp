@@ -1,0 +1,109 @@
+// The system menu: the platform's items, the program's additions, and choosing by keyboard
+// and mouse.
+#include "tests/platform/window/script.h"
+#include "tests/platform/window/window_fixture.h"
+
+namespace plat::testing {
+namespace {
+
+constexpr DWORD Titled = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+
+class MenusTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    main_ = MakeWindow("Main", Titled, {50, 30, 530, 310});
+    settings_ = CreatePopupMenu();
+    AppendMenu(settings_, MF_STRING, 200, "&Location ...");
+    AppendMenu(settings_, MF_STRING, 203, "&General ...");
+    AppendMenu(settings_, MF_STRING, 207, "Save settings on e&xit");
+    AppendMenu(settings_, MF_STRING, 208, "&Save settings now");
+    HMENU sys = GetSystemMenu(main_, FALSE);
+    AppendMenu(sys, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(sys, MF_STRING, 202, "&No Title");
+    AppendMenu(sys, MF_STRING, 201, "&Accelerate");
+    AppendMenu(sys, MF_POPUP, settings_.value, "&Settings ...");
+    AppendMenu(sys, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(sys, MF_STRING, 206, "&Help ...");
+    AppendMenu(sys, MF_STRING, 204, "&About ...");
+    CheckMenuItem(settings_, 207, MF_BYCOMMAND | MF_CHECKED);
+    ShowWindow(main_, SW_SHOW);
+    Drain();
+    Log().clear();
+  }
+  // The program's message loop, until the script has run its last step.
+  void RunLoop(const Script& script) {
+    MSG m;
+    while (!script.Finished() && GetMessage(&m, HWND(), 0, 0)) {
+      TranslateMessage(&m);
+      DispatchMessage(&m);
+    }
+    Drain();
+  }
+  std::vector<WPARAM> SystemCommands() {
+    std::vector<WPARAM> out;
+    for (const Received& r : Log())
+      if (r.message == WM_SYSCOMMAND && r.window == main_) out.push_back(r.wParam);
+    return out;
+  }
+  HWND main_;
+  HMENU settings_;
+};
+
+TEST_F(MenusTest, TheSystemMenuHoldsThePlatformItemsThenTheProgramsOwn) {
+  HMENU sys = GetSystemMenu(main_, FALSE);
+  std::vector<std::string> texts;
+  for (int i = 0; i < GetMenuItemCount(sys); ++i) {
+    char buffer[64];
+    GetMenuString(sys, static_cast<UINT>(i), buffer, sizeof buffer, MF_BYPOSITION);
+    texts.push_back(buffer);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"&Restore", "&Move", "&Size", "Mi&nimize", "", "&Close\tAlt+F4", "",
+                                             "S&witch To...\tCtrl+Esc", "", "&No Title", "&Accelerate",
+                                             "&Settings ...", "", "&Help ...", "&About ..."}));
+  // Items found by command inside the popup too; ModifyMenu keeps the id.
+  EXPECT_TRUE(GetMenuState(sys, 207, MF_BYCOMMAND) & MF_CHECKED);
+  ModifyMenu(sys, 201, MF_BYCOMMAND | MF_STRING, 201, "&Realtime");
+  char buffer[32];
+  GetMenuString(sys, 201, buffer, sizeof buffer, MF_BYCOMMAND);
+  EXPECT_STREQ(buffer, "&Realtime");
+  CheckMenuItem(sys, 207, MF_BYCOMMAND | MF_UNCHECKED);
+  EXPECT_FALSE(GetMenuState(settings_, 207, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(MenusTest, AnItemOfThePopupChosenByKeyboardArrivesAsSysCommand) {
+  Script script({
+      [] { headless::PressKeys({VK_MENU, VK_SPACE}); },
+      [] {
+        for (UINT k : {VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN}) headless::PressKey(k);
+      },
+  });
+  RunLoop(script);
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 207}));
+}
+
+TEST_F(MenusTest, AClickOnTheBoxOpensTheMenuAndAClickOnAnItemChoosesIt) {
+  RECT frame;
+  GetWindowRect(main_, &frame);
+  Script script({
+      [&] { headless::Click({frame.left + 10, frame.top + 10}); },
+      [&] {
+        // "Mi&nimize" is the fourth item; items are one system-font line high.
+        headless::PressKey('N');
+      },
+  });
+  RunLoop(script);
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_MOUSEMENU, SC_MINIMIZE}));
+  EXPECT_TRUE(IsIconic(main_));
+}
+
+TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {
+  UserObjectCounts before = GetUserObjectCounts();
+  Script script({[] { headless::PressKeys({VK_MENU, VK_SPACE}); }, [] { headless::PressKey(VK_ESCAPE); }});
+  RunLoop(script);
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU}));
+  EXPECT_EQ(GetUserObjectCounts(), before);
+}
+
+}  // namespace
+}  // namespace plat::testing

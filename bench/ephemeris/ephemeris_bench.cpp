@@ -41,34 +41,17 @@ void BM_OrdinaryTick(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaryTick);
 
-void BM_SunriseSunsetMidLatitude(benchmark::State& state) {
-  SolarState s = DayStart(1994, 3, 21, 50);
+void BM_SunriseSunset(benchmark::State& state, SolarState s) {
   for (auto _ : state) {
     ComputeSunriseSunset(s);
     benchmark::DoNotOptimize(s);
   }
 }
-BENCHMARK(BM_SunriseSunsetMidLatitude);
-
+BENCHMARK_CAPTURE(BM_SunriseSunset, MidLatitude, DayStart(1994, 3, 21, 50));
+BENCHMARK_CAPTURE(BM_SunriseSunset, NearPolarLimit, DayStart(2002, 11, 13, -69));
 // The most evaluations found over a year of latitudes: the sun grazing the horizon, both
 // halves hitting the secant bound and falling back to bisection.
-void BM_SunriseSunsetWorstCase(benchmark::State& state) {
-  SolarState s = DayStart(2002, 5, 27, -69.25);
-  for (auto _ : state) {
-    ComputeSunriseSunset(s);
-    benchmark::DoNotOptimize(s);
-  }
-}
-BENCHMARK(BM_SunriseSunsetWorstCase);
-
-void BM_SunriseSunsetNearPolarLimit(benchmark::State& state) {
-  SolarState s = DayStart(2002, 11, 13, -69);
-  for (auto _ : state) {
-    ComputeSunriseSunset(s);
-    benchmark::DoNotOptimize(s);
-  }
-}
-BENCHMARK(BM_SunriseSunsetNearPolarLimit);
+BENCHMARK_CAPTURE(BM_SunriseSunset, WorstCase, DayStart(2002, 5, 27, -69.25));
 
 // 10,000 --stdin lines through the whole command.
 void BM_StdinTenThousandLines(benchmark::State& state) {

@@ -95,7 +95,7 @@ control edit 415 "" 23 23 26 12 border tabstop readonly autohscroll
 control blackframe 416 "" 9 21 12 8
 control blackframe 417 "" 9 30 12 8
 control ctext -1 "Centred text" 70 10 80 8
-control icon -1 "information" 110 24 18 20
+control icon -1 "100" 110 24 18 20
 control ltext -1 "Timezone relative to GMT [hours]" 6 53 110 8 group
 control combolist 410 "" 7 66 141 40 vscroll tabstop
 control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop

@@ -27,6 +27,10 @@ class Backend {
   virtual void Forget(HWND window) = 0;
 };
 
+// The machine's local wall clock, date and time fields as the system shows them: what a
+// desktop backend's WallClock gives.
+SYSTEMTIME SystemWallClock();
+
 // The backend in use; the headless one unless another was installed.
 Backend& CurrentBackend();
 void InstallBackend(Backend* backend);

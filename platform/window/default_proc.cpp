@@ -16,17 +16,56 @@ bool FocusWithin(HWND window) {
   return false;
 }
 
+// Moving or sizing with the keyboard: each arrow moves the window, or its bottom-right
+// corner, by 8 pixels; Enter keeps the result and Escape puts the window back.
+void KeyboardMoveOrSize(HWND window, bool size) {
+  Window* w = Find(window);
+  if (!w || w->minimized || w->maximized || (size && !(w->style & WS_THICKFRAME))) return;
+  RECT start, r;
+  GetWindowRect(window, &start);
+  r = start;
+  bool done = false;
+  auto place = [&] { MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE); };
+  RunModalLoop([&] { return done || !IsWindow(window); },
+               [&](MSG& m) {
+                 if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN)
+                   return m.message == WM_KEYUP || m.message == WM_SYSKEYUP || m.message == WM_CHAR;
+                 int dx = 0, dy = 0;
+                 switch (m.wParam) {
+                   case VK_LEFT: dx = -8; break;
+                   case VK_RIGHT: dx = 8; break;
+                   case VK_UP: dy = -8; break;
+                   case VK_DOWN: dy = 8; break;
+                   case VK_RETURN: done = true; return true;
+                   case VK_ESCAPE:
+                     r = start;
+                     place();
+                     done = true;
+                     return true;
+                   default: return true;
+                 }
+                 r.right += dx;
+                 r.bottom += dy;
+                 if (!size) r.left += dx, r.top += dy;
+                 place();
+                 GetWindowRect(window, &r);
+                 return true;
+               });
+}
+
 LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {
     case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+    case SC_MOVE: KeyboardMoveOrSize(window, false); break;
+    case SC_SIZE: KeyboardMoveOrSize(window, true); break;
     case SC_MOUSEMENU: TrackSystemMenu(window, false); break;
     case SC_KEYMENU:
       if (lParam == ' ') TrackSystemMenu(window, true);
       break;
-    default: break;  // Move and Size by keyboard, and the task list, do nothing here.
+    default: break;  // there is no task list to switch to
   }
   return 0;
 }

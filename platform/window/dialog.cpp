@@ -181,7 +181,8 @@ HWND CreateDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, Dialo
 
 }  // namespace
 
-void RegisterDialogClass() { RegisterSystemClass(DialogClassName, DialogWindowProc); }
+// Dialogs take double clicks: a quick second click on a spin arrow is a second press.
+void RegisterDialogClass() { RegisterSystemClass(DialogClassName, DialogWindowProc, CS_DBLCLKS); }
 
 void NoteDialogFocus(HWND control) {
   HWND dialog = GetParent(control);

@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/window/backend.h"
@@ -59,6 +61,23 @@ ProgramStart StartProgram(int argc, const char* const* argv, const char* lockNam
   }
   start.showCommand = SW_SHOWNORMAL;
   return start;
+}
+
+SYSTEMTIME SystemWallClock() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm fields{};
+  localtime_r(&now.tv_sec, &fields);
+  SYSTEMTIME t;
+  t.wYear = static_cast<WORD>(fields.tm_year + 1900);
+  t.wMonth = static_cast<WORD>(fields.tm_mon + 1);
+  t.wDayOfWeek = static_cast<WORD>(fields.tm_wday);
+  t.wDay = static_cast<WORD>(fields.tm_mday);
+  t.wHour = static_cast<WORD>(fields.tm_hour);
+  t.wMinute = static_cast<WORD>(fields.tm_min);
+  t.wSecond = static_cast<WORD>(std::min(fields.tm_sec, 59));  // a leap second shows as :59
+  t.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
+  return t;
 }
 
 void GetLocalTime(SYSTEMTIME* time) {

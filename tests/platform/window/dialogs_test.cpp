@@ -50,6 +50,7 @@ BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       seen.colourControls.push_back(GetDlgCtrlID(HWND(LOWORD(static_cast<std::uintptr_t>(lParam)))));
       return FALSE;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
       seen.clickedChildren.push_back(
           GetDlgCtrlID(ChildWindowFromPoint(dialog, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
       return TRUE;
@@ -145,7 +146,7 @@ TEST_F(DialogsTest, EscapeIsCommandTwo) {
 
 TEST_F(DialogsTest, ClicksReachButtonsAndPassThroughStaticsToTheDialog) {
   int result = Run({
-      [] { headless::Click(Centre(416)); },
+      [] { headless::DoubleClick(Centre(416)); },
       [&] {
         // The owner takes no input while the dialog runs.
         Log().clear();
@@ -158,8 +159,11 @@ TEST_F(DialogsTest, ClicksReachButtonsAndPassThroughStaticsToTheDialog) {
       [] { headless::Click(Centre(IDOK)); },
   });
   EXPECT_EQ(result, 7);
-  ASSERT_EQ(seen.clickedChildren.size(), 1u);
-  EXPECT_EQ(seen.clickedChildren[0], 416);
+  EXPECT_EQ(seen.clickedChildren, (std::vector<int>{416, 416}));
+  std::vector<UINT> clicks;
+  for (UINT m : seen.messages)
+    if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) clicks.push_back(m);
+  EXPECT_EQ(clicks, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
   EXPECT_EQ(seen.checkAtOk, BST_CHECKED);
   EXPECT_EQ(seen.commands, (std::vector<WPARAM>{411, IDOK}));
 }

@@ -105,5 +105,25 @@ TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {
   EXPECT_EQ(GetUserObjectCounts(), before);
 }
 
+TEST_F(MenusTest, MoveAndSizeByKeyboard) {
+  RECT before, after;
+  GetWindowRect(main_, &before);
+  {
+    Script script({[] { headless::PressKeys({VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN}); }});
+    SendMessage(main_, WM_SYSCOMMAND, SC_MOVE, 0);
+  }
+  GetWindowRect(main_, &after);
+  EXPECT_EQ(after.left - before.left, 8);
+  EXPECT_EQ(after.top - before.top, 16);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  {
+    Script script({[] { headless::PressKeys({VK_LEFT, VK_ESCAPE}); }});
+    SendMessage(main_, WM_SYSCOMMAND, SC_SIZE, 0);
+  }
+  RECT restored;
+  GetWindowRect(main_, &restored);
+  EXPECT_EQ(restored.right, after.right);
+}
+
 }  // namespace
 }  // namespace plat::testing

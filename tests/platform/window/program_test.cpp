@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/headless/headless.h"
@@ -54,6 +55,22 @@ TEST(ProgramTest, TheWallClockRunsWithVirtualTime) {
   EXPECT_EQ(t.wMilliseconds, 500);
   EXPECT_EQ(GetTickCount(), 1500u);
   headless::Reset();
+}
+
+TEST(ProgramTest, TheSystemWallClockAgreesWithTheLocalCalendar) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  std::time_t before = std::time(nullptr);
+  SYSTEMTIME t = SystemWallClock();
+  std::tm fields{};
+  gmtime_r(&before, &fields);
+  EXPECT_EQ(t.wYear, fields.tm_year + 1900);
+  EXPECT_EQ(t.wMonth, fields.tm_mon + 1);
+  EXPECT_EQ(t.wDay, fields.tm_mday);
+  EXPECT_EQ(t.wDayOfWeek, fields.tm_wday);
+  EXPECT_LE(std::abs((t.wHour * 60 + t.wMinute) - (fields.tm_hour * 60 + fields.tm_min)), 1);
+  unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The look: a titled window's frame checked pixel by pixel, and pictures of a window, the
 // system menu, a dialog with every control and a message box written as PNG files for a
 // person to look at (look_*.png beside the test output).
+#include <cstdio>
+#include <fstream>
+
 #include "platform/window/dialog_template.h"
 #include "tests/platform/window/script.h"
 #include "tests/platform/window/window_fixture.h"
@@ -136,6 +139,20 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
     EXPECT_TRUE(script.Finished());
   }
   DestroyMenu(settings);
+}
+
+TEST_F(LookTest, HelpViewerPicture) {
+  HWND main = MakeTitledWindow();
+  std::string path = "look_help.hlp";
+  std::ofstream(path) << "title: Lumivane Help\n== Contents\nLumivane shows the day and the night on a map of the "
+                         "world, turned so that the sun stands over the middle.\n\nPress Tab to run the clock fast.\n"
+                         "== Location Settings\nkeywords: Location\nThe observer's place.\n== Settings\n";
+  ASSERT_TRUE(WinHelp(main, path.c_str(), HELP_INDEX, 0));
+  Drain();
+  HWND viewer = FindWindow(nullptr, "Lumivane Help");
+  EXPECT_TRUE(headless::WriteWindowPng(viewer, "look_help.png"));
+  WinHelp(main, path.c_str(), HELP_QUIT, 0);
+  std::remove(path.c_str());
 }
 
 }  // namespace

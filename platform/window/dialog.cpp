@@ -118,7 +118,8 @@ LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
   if (s && s->procedure) {
     BOOL handled = s->procedure(dialog, message, wParam, lParam);
     if (!(s = StateOf(dialog))) return handled;
-    if (handled) return message == WM_CTLCOLOR ? static_cast<LRESULT>(handled) : handled;
+    // A non-zero answer to WM_CTLCOLOR is the brush to use.
+    if (handled) return handled;
   }
   switch (message) {
     case WM_ERASEBKGND: {

@@ -1,8 +1,6 @@
 // WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
 // time; the index topic lists the others as links. The viewer stays open while any window
 // that opened it has not said HELP_QUIT.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>

@@ -81,10 +81,12 @@ function antarcticaOutline(def, ring) {
 
 const toHundredths = (ring) => ring.map(([x, y]) => [Math.round(x * 100), Math.round(y * 100)]);
 
-// Moves the extreme vertices onto the extents the table must have.
+// Brings the outline onto the extents the table must have: vertices beyond them are clamped,
+// and the extreme vertices moved onto them.
 function snapExtents(points, def) {
   const snap = (axis, range) => {
     if (!range) return;
+    for (const p of points) p[axis] = Math.min(range[1], Math.max(range[0], p[axis]));
     const vals = points.map((p) => p[axis]);
     points[vals.indexOf(Math.min(...vals))][axis] = range[0];
     points[vals.indexOf(Math.max(...vals))][axis] = range[1];
@@ -145,7 +147,7 @@ function arrange(pool) {
   const defs = assignIslands(pool);
   const outlines = defs.map((d) => ({ def: d, water: !!d.water, points: build(d) }));
   const failures = outlines.map((o) => new Array(o.points.length).fill(0));
-  const free = (d) => !(d.closed ? d.first : d.last);
+  const free = (d) => !d.first && !d.last;
   forEachViewSize(outlines, (pr, projected) => {
     outlines.forEach((o, k) => {
       if (!free(o.def)) return;

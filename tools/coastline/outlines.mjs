@@ -11,7 +11,7 @@ export const OUTLINES = [
   island(8),
   c("South America", 35, { source: "southAmerica", closed: true, first: [-7761, 680], lon: [-8075, -3460], lat: [-5388, 1189] }),
   c("Africa", 35, { source: "africa", first: [-513, 3566], lon: [-1633, 5152], lat: [-3551, 3712] }),
-  c("Antarctica", 84, { source: "antarctica", second: [-17900, -8437], lat: [-9000, -6374] }),
+  c("Antarctica", 84, { source: "antarctica", first: [-17900, -9000], second: [-17900, -8437], lat: [-9000, -6374] }),
   c("Greenland", 54, { at: [-40, 72], first: [-4353, 5989], lon: [-7113, -1357], lat: [5989, 8354] }),
   c("Eurasia", 178, { source: "eurasia", first: [17888, 6910], last: [17948, 6488], lon: [-867, 17948], lat: [156, 7752] }),
   c("Australia", 21, { at: [135, -25], first: [14253, -1060], lon: [11409, 15321], lat: [-3853, -1060] }),

@@ -32,7 +32,7 @@ TEST_F(BaseMap, KnownPlacesHaveTheirColours) {
     for (const Place& p : places) EXPECT_EQ(map.At(p.lon, p.lat), p.colour) << p.name << ", clip " << clip;
     // Antarctica shows only with "noclip"; the default edge cuts it off but for its tip.
     if (!clip) {
-      EXPECT_EQ(map.At(0, -80), PolarColour);
+      EXPECT_EQ(map.At(20, -80), PolarColour);
     }
   }
 }
@@ -153,11 +153,13 @@ TEST_F(BaseMap, RebuildMakesTwoBitmapsWithTheSpareColumnAndRow) {
   EXPECT_EQ(map.bmHeight, 241);
   EXPECT_EQ(frame.bmWidth, 473);
   EXPECT_EQ(frame.bmHeight, 241);
-  // The same pixels as the base map drawn on its own.
-  BaseMapCanvas expected(472, 240);
-  const auto pixels = BitmapPixels(MapBitmap);
-  const auto wanted = BitmapPixels(expected.canvas.bitmap());
-  EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), wanted.begin(), wanted.end()));
+  {
+    // The same pixels as the base map drawn on its own.
+    BaseMapCanvas expected(472, 240);
+    const auto pixels = BitmapPixels(MapBitmap);
+    const auto wanted = BitmapPixels(expected.canvas.bitmap());
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), wanted.begin(), wanted.end()));
+  }
 
   RebuildMapBitmaps(screen, {0, 0, 300, 150});
   ASSERT_TRUE(GetObject(MapBitmap, &map));

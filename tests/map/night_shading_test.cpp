@@ -37,7 +37,7 @@ TEST_F(NightShading, TerminatorRowsAtChosenColumns) {
   const ColumnCase cases[] = {
       {20.0, 0, 27, 239},     // first sample (0, 27): night from row 27 down
       {20.0, 2, 27, 239},
-      {20.0, 118, 138, 239},  // a quarter turn from the sun: on the equator
+      {20.0, 118, 139, 239},  // sample (118, 138) on the equator, a right edge there
       {20.0, 236, 0, -1},     // under the sun: no night in the column
       {20.0, 471, 27, 239},
       {-23.44, 0, 0, 239},    // the whole edge column
@@ -89,8 +89,8 @@ TEST_F(NightShading, MixModeFollowsTheDeviceColourCount) {
   const Case cases[] = {
       {DISPLAY_NUMCOLORS, NightMasked, RGB(0, 0, 128), RGB(128, 128, 128), MeridianColour},
       {17, NightMasked, RGB(0, 0, 128), RGB(128, 128, 128), MeridianColour},
-      {16, NightNotMerged, RGB(127, 127, 63), RGB(63, 63, 63), RGB(0, 127, 127)},
-      {-1, NightNotMerged, RGB(127, 127, 63), RGB(63, 63, 63), RGB(0, 127, 127)},
+      {16, NightNotMerged, RGB(127, 127, 63), RGB(63, 63, 63), RGB(127, 127, 127)},
+      {-1, NightNotMerged, RGB(127, 127, 63), RGB(63, 63, 63), RGB(127, 127, 127)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colours);

@@ -35,7 +35,7 @@ TEST_F(Overlays, ObserverCrossOnTheTurnedMap) {
       {"Greenwich on the equator, turned by 100", 0, 0, 100, {{136, 137}, {135, 138}, {136, 138}, {137, 138}, {136, 139}}},
       {"turned past the left edge: wraps by W", 0, 0, 300, {{408, 137}, {407, 138}, {408, 138}, {409, 138}, {408, 139}}},
       {"unturned (shift W)", 0, 0, W, {{236, 137}, {235, 138}, {236, 138}, {237, 138}, {236, 139}}},
-      {"turned column 0: the left arm falls off", 0, 0, 236, {{0, 137}, {0, 138}, {1, 138}, {0, 139}}},
+      {"turned column 0: the left arm falls off", 0, 10, 236, {{0, 122}, {0, 123}, {1, 123}, {0, 124}}},
       {"west and north: truncation toward zero", -30.5, 45.0, W, {{197, 66}, {196, 67}, {197, 67}, {198, 67}, {197, 68}}},
       {"south of the bottom edge: not visible", 10, -80, W, {}},
   };

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "ephemeris/solar_tick.h"
@@ -32,23 +34,13 @@ Outcome Snapshot(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-std::vector<COLORREF> ReadPng(const char* path, int* width, int* height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  std::vector<COLORREF> pixels;
-  if (!png_image_begin_read_from_file(&image, path)) return pixels;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
-  }
-  *width = int(image.width);
-  *height = int(image.height);
-  return pixels;
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The frame as the map view composes it, straight from the map's own procedures.
-std::vector<COLORREF> ComposedFrame(int w, int h, int32_t clock, LocationSettings place, int16_t clip) {
+// The frame as the map view composes it, straight from the map's own procedures, as a PNG.
+std::string ComposedFrame(int w, int h, int32_t clock, LocationSettings place, int16_t clip) {
   ClipSouth = clip;
   Location = place;
   LocationChanged = 1;
@@ -60,13 +52,12 @@ std::vector<COLORREF> ComposedFrame(int w, int h, int32_t clock, LocationSetting
   state.displayClock = clock;
   ComposeFrame({0, 0, w, h}, screen, state);
   SelectObject(screen, previous);
-  const auto pixels = BitmapPixels(target);
-  std::vector<COLORREF> copy(pixels.begin(), pixels.end());
+  EXPECT_TRUE(WritePng(target, "snap_expected.png"));
   DeleteObject(target);
   DeleteDC(screen);
   FreeMapBitmaps();
   ClipSouth = 1;
-  return copy;
+  return FileBytes("snap_expected.png");
 }
 
 TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
@@ -90,10 +81,11 @@ TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
     const Outcome r = Snapshot(c.args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    int w = 0, h = 0;
-    const std::vector<COLORREF> written = ReadPng(path.c_str(), &w, &h);
-    EXPECT_EQ(w, c.w);
-    EXPECT_EQ(h, c.h);
+    // The same encoder on the same pixels gives the same bytes; the header holds the size.
+    const std::string written = FileBytes(path);
+    ASSERT_GT(written.size(), 24u);
+    EXPECT_EQ(std::uint32_t(png_get_uint_32(reinterpret_cast<png_const_bytep>(written.data() + 16))), std::uint32_t(c.w));
+    EXPECT_EQ(std::uint32_t(png_get_uint_32(reinterpret_cast<png_const_bytep>(written.data() + 20))), std::uint32_t(c.h));
     EXPECT_TRUE(written == ComposedFrame(c.w, c.h, c.clock, c.place, c.clip)) << path;
   }
   EXPECT_EQ(GetGdiObjectCounts(), GdiObjectCounts{});

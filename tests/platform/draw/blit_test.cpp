@@ -1,6 +1,9 @@
 // Block copies: clipping at both ends, overlap within one bitmap, scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/draw/gdi.h"
 #include "tests/platform/draw/canvas.h"
 
@@ -79,19 +82,19 @@ TEST(DrawBlits, OnlySourceCopyIsKnown) {
   EXPECT_FALSE(BitBlt(target.dc(), 0, 0, 2, 2, HDC(), 0, 0, SRCCOPY));
 }
 
-TEST(DrawBlits, StretchScalesUpAndDownByNearestPixel) {
+TEST(DrawBlits, StretchRepeatsPixelsUpAndMergesThemDown) {
+  using Span = std::pair<int, int>;  // source indexes [first, last)
   struct Case {
     const char* name;
     int srcW, srcH, w, h;
-    // Expected source column for each target column, and row for each row.
-    std::vector<int> cols, rows;
+    std::vector<Span> cols, rows;  // what each target column and row takes
   };
   const Case cases[] = {
-      {"double", 2, 2, 4, 4, {0, 0, 1, 1}, {0, 0, 1, 1}},
-      {"half", 4, 4, 2, 2, {1, 3}, {1, 3}},
-      {"three to two", 3, 3, 2, 2, {0, 2}, {0, 2}},
-      {"arrow cell", 5, 3, 3, 4, {0, 2, 4}, {0, 1, 1, 2}},
-      {"same size", 3, 2, 3, 2, {0, 1, 2}, {0, 1}},
+      {"double", 2, 2, 4, 4, {{0, 1}, {0, 1}, {1, 2}, {1, 2}}, {{0, 1}, {0, 1}, {1, 2}, {1, 2}}},
+      {"half", 4, 4, 2, 2, {{0, 2}, {2, 4}}, {{0, 2}, {2, 4}}},
+      {"three to two", 3, 3, 2, 2, {{0, 1}, {1, 3}}, {{0, 1}, {1, 3}}},
+      {"narrower and taller", 5, 3, 3, 4, {{0, 1}, {1, 3}, {3, 5}}, {{0, 1}, {1, 2}, {1, 2}, {2, 3}}},
+      {"same size", 3, 2, 3, 2, {{0, 1}, {1, 2}, {2, 3}}, {{0, 1}, {1, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,13 +102,36 @@ TEST(DrawBlits, StretchScalesUpAndDownByNearestPixel) {
     Paint(source, 6, 6);
     Canvas target(6, 6, RGB(1, 2, 3));
     StretchBlt(target.dc(), 1, 1, c.w, c.h, source.dc(), 1, 1, c.srcW, c.srcH, SRCCOPY);
-    for (int j = 0; j < c.h; ++j)
-      for (int i = 0; i < c.w; ++i)
-        EXPECT_EQ(target.At(1 + i, 1 + j), Original(1 + c.cols[std::size_t(i)], 1 + c.rows[std::size_t(j)]))
-            << i << ", " << j;
+    for (int j = 0; j < c.h; ++j) {
+      for (int i = 0; i < c.w; ++i) {
+        COLORREF expected = 0xFFFFFF;
+        for (int sy = c.rows[std::size_t(j)].first; sy < c.rows[std::size_t(j)].second; ++sy)
+          for (int sx = c.cols[std::size_t(i)].first; sx < c.cols[std::size_t(i)].second; ++sx)
+            expected &= Original(1 + sx, 1 + sy);
+        EXPECT_EQ(target.At(1 + i, 1 + j), expected) << i << ", " << j;
+      }
+    }
     EXPECT_EQ(target.At(0, 0), RGB(1, 2, 3));
     EXPECT_EQ(target.At(1 + c.w, 1), RGB(1, 2, 3));
   }
+}
+
+TEST(DrawBlits, ShrinkingKeepsThinDarkLines) {
+  // An arrow cell's 1-pixel apex and outline on a light face, 21 x 14 onto 18 x 12.
+  Canvas cell(21, 14, RGB(192, 192, 192));
+  SetPixel(cell.dc(), 10, 4, RGB(0, 0, 0));
+  HPEN old = SelectObject(cell.dc(), GetStockPen(BLACK_PEN));
+  MoveToEx(cell.dc(), 20, 0, nullptr);
+  LineTo(cell.dc(), 20, 14);
+  SelectObject(cell.dc(), old);
+  Canvas target(18, 12);
+  StretchBlt(target.dc(), 0, 0, 18, 12, cell.dc(), 0, 0, 21, 14, SRCCOPY);
+  // Source column 10 is merged into target column 9, source row 4 into target row 4.
+  EXPECT_EQ(target.At(9, 4), RGB(0, 0, 0));
+  for (int y = 0; y < 12; ++y) EXPECT_EQ(target.At(17, y), RGB(0, 0, 0)) << y;
+  const std::string dark = target.Mask(RGB(0, 0, 0));
+  EXPECT_EQ(std::count(dark.begin(), dark.end(), '#'), 13);
+  EXPECT_EQ(target.At(8, 4), RGB(192, 192, 192));
 }
 
 TEST(DrawBlits, StretchWithinOneBitmapReadsTheOriginal) {

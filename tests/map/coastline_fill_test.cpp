@@ -7,26 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "map/coastline.h"
 #include "map/projection.h"
+#include "map/view_limits.h"
 #include "tests/map/coastline_outlines.h"
 
 namespace {
 
-// A superset of the map view's client sizes inside the main window's size limits.
-constexpr int MinViewWidth = 120, MaxViewWidth = 480;
-constexpr int MinViewHeight = 60, MaxViewHeight = 280;
 
 enum class Under { Sea, Land, Polar, Outside };
 
-struct PixelOutline {
-  std::vector<plat::POINT> points;
+struct Box {
   int x0, x1, y0, y1;
 };
 
-bool LatticeInside(const std::vector<plat::POINT>& poly, plat::POINT p) {
+bool LatticeInside(std::span<const plat::POINT> poly, plat::POINT p) {
   bool inside = false;
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const plat::POINT a = poly[j], b = poly[i];
@@ -37,6 +35,9 @@ bool LatticeInside(const std::vector<plat::POINT>& poly, plat::POINT p) {
   }
   return inside;
 }
+
+// Where the outline's first vertex stands in the whole table.
+int FirstIndex(const Outline& o) { return int(o.points - CoastlinePoints) / 2; }
 
 bool IsPolarOutline(const Outline& o) {
   const Extent e = o.Extents();
@@ -50,33 +51,36 @@ TEST(CoastlineFill, LastVerticesReadTheRightColourAtEveryViewSize) {
   for (const Outline& o : outlines)
     intended.push_back(o.number >= FirstInlandWater ? Under::Sea : IsPolarOutline(o) ? Under::Polar : Under::Land);
 
+  // Every outline's pixel vertices and bounding box, refilled for each size.
+  std::vector<plat::POINT> points(CoastlineVertexCount);
+  std::vector<Box> boxes(outlines.size());
   int wrong = 0;
   for (int16_t clip : {int16_t(1), int16_t(0)}) {
     ClipSouth = clip;
-    for (int w = MinViewWidth; w <= MaxViewWidth; ++w) {
-      for (int h = MinViewHeight; h <= MaxViewHeight; ++h) {
+    for (int w = SmallestMapView.cx; w <= LargestMapView.cx; ++w) {
+      for (int h = SmallestMapView.cy; h <= LargestMapView.cy; ++h) {
         const MapProjection p = ComputeProjection({0, 0, w, h});
-        std::vector<PixelOutline> pixels;
-        for (const Outline& o : outlines) {
-          PixelOutline po{{}, INT16_MAX, INT16_MIN, INT16_MAX, INT16_MIN};
+        for (std::size_t k = 0; k < outlines.size(); ++k) {
+          const Outline& o = outlines[k];
+          Box& box = boxes[k];
+          box = {INT16_MAX, INT16_MIN, INT16_MAX, INT16_MIN};
           for (int i = 0; i < o.count; ++i) {
-            const plat::POINT q = ProjectVertex(p, int16_t(o.At(i).lon), int16_t(o.At(i).lat));
-            po.points.push_back(q);
-            po.x0 = std::min(po.x0, q.x), po.x1 = std::max(po.x1, q.x);
-            po.y0 = std::min(po.y0, q.y), po.y1 = std::max(po.y1, q.y);
+            const plat::POINT q = ProjectVertex(p, o.points[2 * i], o.points[2 * i + 1]);
+            points[FirstIndex(o) + i] = q;
+            box = {std::min(box.x0, q.x), std::max(box.x1, q.x), std::min(box.y0, q.y), std::max(box.y1, q.y)};
           }
-          pixels.push_back(po);
         }
         for (std::size_t k = 0; k < outlines.size(); ++k) {
-          const plat::POINT last = pixels[k].points.back();
+          const plat::POINT last = points[FirstIndex(outlines[k]) + outlines[k].count - 1];
           Under under = Under::Sea;
           if (last.x < 0 || last.y < 0 || last.x > w || last.y > h) {
             under = Under::Outside;
           } else {
             for (std::size_t j = k; j-- > 0;) {
-              const PixelOutline& q = pixels[j];
-              if (last.x < q.x0 || last.x > q.x1 || last.y < q.y0 || last.y > q.y1) continue;
-              if (LatticeInside(q.points, last)) {
+              const Box& b = boxes[j];
+              if (last.x < b.x0 || last.x > b.x1 || last.y < b.y0 || last.y > b.y1) continue;
+              const std::span<const plat::POINT> poly(&points[FirstIndex(outlines[j])], outlines[j].count);
+              if (LatticeInside(poly, last)) {
                 under = intended[j];
                 break;
               }

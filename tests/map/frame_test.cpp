@@ -112,6 +112,47 @@ TEST_F(Frame, LandSeaPolarAndInlandWaterColours) {
   }
 }
 
+// What one channel of a night pixel becomes under each mix mode.
+COLORREF Darkened(COLORREF day, bool masked) {
+  const auto channel = [&](int v) { return masked ? (v & 128) : 255 - (v | 128); };
+  return RGB(channel(GetRValue(day)), channel(GetGValue(day)), channel(GetBValue(day)));
+}
+
+// At the solstices (declination about 23.44 degrees) on a 472 x 240 view the terminator
+// crosses column 2 and the middle column at row 33; the frame there is the turned base map,
+// darkened below the curve in June and above it in December, under either mix mode.
+TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
+  constexpr int W = 472, H = 240;
+  struct Case {
+    int month;
+    int column;
+    int firstNight, lastNight;  // rows; -1: none
+  };
+  const Case cases[] = {
+      {6, 2, 33, 239}, {6, 236, -1, -1}, {12, 2, 0, 239}, {12, 236, 0, 32},
+  };
+  Resize(W, H);
+  const auto base = BitmapPixels(MapBitmap);
+  for (int colours : {DISPLAY_NUMCOLORS, 16}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "month " << c.month << " column " << c.column << " colours " << colours);
+      Canvas target(W, H);
+      SetDeviceColorCount(target.dc(), colours);
+      SolarState state;
+      state.displayClock = Clock(2024, c.month, 21, 12, 0);
+      ComposeFrame({0, 0, W, H}, target.dc(), state);
+      const int16_t shift = RotationShift(W, RotationFraction);
+      const int baseColumn = (c.column + shift) % W;
+      for (int y = 0; y < H; ++y) {
+        if (y >= 137 && y <= 139) continue;  // the equator ticks and the observer's cross
+        const COLORREF day = base[y * (W + 1) + baseColumn];
+        const bool night = y >= c.firstNight && y <= c.lastNight;
+        ASSERT_EQ(target.At(c.column, y), night ? Darkened(day, colours > 16) : day) << "row " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
   const GdiObjectCounts before = GetGdiObjectCounts();
   Resize(300, 150);

@@ -19,8 +19,8 @@ int SouthernLimit() { return ClipSouth ? -64 : -87; }
 bool IsDrawableView(const plat::RECT& view) {
   const int w = ViewWidth(view);
   const int h = ViewHeight(view);
-  // The steps must come out at least 1 and the sizes fit the signed 16-bit pixel range.
-  return w > 0 && h > 0 && w <= 36000 && h <= 100 * LatitudeSpan() && w <= INT16_MAX && h <= INT16_MAX;
+  // Within the signed 16-bit pixel range, and small enough for the steps to be at least 1.
+  return w > 0 && h > 0 && w <= INT16_MAX && h <= 100 * LatitudeSpan();
 }
 
 MapProjection ComputeProjection(const plat::RECT& view) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "ephemeris/solar_tick.h"
@@ -64,7 +66,8 @@ void BM_RebuildMapBitmaps(benchmark::State& state) {
 BENCHMARK(BM_RebuildMapBitmaps)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotProcess(benchmark::State& state) {
-  const char* argv[] = {LUMIVANE_BINARY, "snapshot", "--at", "2024-06-21T12:00:00", "-o", "bench_snapshot.png", nullptr};
+  const std::string picture = (std::filesystem::temp_directory_path() / "lumivane_bench_snapshot.png").string();
+  const char* argv[] = {LUMIVANE_BINARY, "snapshot", "--at", "2024-06-21T12:00:00", "-o", picture.c_str(), nullptr};
   for (auto _ : state) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
@@ -75,6 +78,7 @@ void BM_SnapshotProcess(benchmark::State& state) {
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("lumivane snapshot failed");
   }
+  std::filesystem::remove(picture);
 }
 BENCHMARK(BM_SnapshotProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,47 +7,54 @@ using namespace plat;
 
 int16_t PanelMode = 0;
 
+namespace {
+
+constexpr int PanelRowsMax = 3;
+
+// One row as the panel shows it; a row without label is not shown.
+struct PanelRow {
+  const char* label = nullptr;
+  double hours = 0.0;
+  bool signSwitch = false;
+};
+
+// The text standing in for the sunrise and sunset rows on a day without them, or null.
+const char* PolarText(const SolarState& state) {
+  if (state.sunriseHours < 0.0) return " Polar Night";
+  if (state.sunsetHours < 0.0) return " Polar Day  ";
+  return nullptr;
+}
+
+}  // namespace
+
 bool DrawReadoutPanel(HDC dc, const RECT& view, const SolarState& state, int16_t panelMode) {
   if (panelMode < 1 || panelMode > 6) return false;
   SetTextColor(dc, RGB(192, 192, 192));
   SetBkColor(dc, RGB(0, 0, 0));
   const int16_t x0 = view.left + 1;
   const int16_t y0 = view.top + 1;
-  const auto row = [&](int16_t number, const char* label, double hours, bool signSwitch = false) {
-    DrawReadoutRow(dc, number, x0, y0, LabelBoxWidth, label, hours, signSwitch);
+
+  const PanelRow clock{" LMT", state.localClockHours};
+  const PanelRow modes[6][PanelRowsMax] = {
+      {{"", state.localClockHours}},
+      {clock, {" GMT", state.universalHours}},
+      {{" LHA", state.localSiderealHours}, {" GHA", state.greenwichSiderealHours}},
+      {{" LST", state.localSolarHours}, {" GST", state.greenwichSolarHours}},
+      {clock, {" EOT", state.equationOfTime / 60.0, true}},
+      {clock, {" Rise", state.sunriseHours}, {" Set ", state.sunsetHours}},
   };
-  switch (panelMode) {
-    case 1:
-      DrawReadoutRow(dc, 0, x0, y0, 0, "", state.localClockHours, false);
+  const PanelRow* rows = modes[panelMode - 1];
+  // Mode 1 shows the bare figure: its empty label has an empty box.
+  const int16_t labelWidth = panelMode == 1 ? 0 : LabelBoxWidth;
+  const char* polarText = panelMode == 6 ? PolarText(state) : nullptr;
+
+  for (int16_t row = 0; row < PanelRowsMax && rows[row].label; ++row) {
+    if (row == 1 && polarText) {
+      DrawRowText(dc, row, x0, y0, labelWidth, polarText);
       break;
-    case 2:
-      row(0, " LMT", state.localClockHours);
-      row(1, " GMT", state.universalHours);
-      break;
-    case 3:
-      row(0, " LHA", state.localSiderealHours);
-      row(1, " GHA", state.greenwichSiderealHours);
-      break;
-    case 4:
-      row(0, " LST", state.localSolarHours);
-      row(1, " GST", state.greenwichSolarHours);
-      break;
-    case 5:
-      row(0, " LMT", state.localClockHours);
-      row(1, " EOT", state.equationOfTime / 60.0, true);
-      break;
-    case 6:
-      row(0, " LMT", state.localClockHours);
-      // A day without sunrise or sunset has one text in place of both rows.
-      if (state.sunriseHours < 0.0)
-        DrawRowText(dc, 1, x0, y0, LabelBoxWidth, " Polar Night");
-      else if (state.sunsetHours < 0.0)
-        DrawRowText(dc, 1, x0, y0, LabelBoxWidth, " Polar Day  ");
-      else {
-        row(1, " Rise", state.sunriseHours);
-        row(2, " Set ", state.sunsetHours);
-      }
-      break;
+    }
+    DrawReadoutRow(dc, row, x0, y0, labelWidth, rows[row].label, rows[row].hours,
+                   rows[row].signSwitch);
   }
   return true;
 }

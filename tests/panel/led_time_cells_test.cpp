@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/display_clock.h"
+#include "ephemeris/solar_state.h"
+#include "ephemeris/solar_tick.h"
 #include "panel/digit_strip.h"
 #include "panel/led_time.h"
 
@@ -46,6 +49,27 @@ TEST(LedTimeCells, ShowsTheExpectedCells) {
     EXPECT_EQ(cells.minuteTens, c.expected.minuteTens) << c.what;
     EXPECT_EQ(cells.minuteUnits, c.expected.minuteUnits) << c.what;
   }
+}
+
+// A real-time frame is composed at second 0 of each minute; the clock time derived from the
+// Julian Day then lies just below the whole minute about half the time.
+TEST(LedTimeCells, EveryWholeMinuteOfADayShowsThatMinute) {
+  const LocationSettings saved = Location;
+  for (const double zone : {0.0, 1.0, -5.5}) {
+    Location = {7.1, 50.73, zone, 0};
+    LocationChanged = 1;
+    SolarState state{};
+    const int32_t midnight = CalendarToClock({2026, 11, 16, 0, 0, 0, 0});
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+      state.displayClock = midnight + 60 * minute;
+      UpdateSolarState(state);
+      const LedCells cells = LedTimeCells(state.localClockHours, false);
+      ASSERT_EQ(cells.hourTens * 10 + cells.hourUnits, minute / 60) << "zone " << zone << " minute " << minute;
+      ASSERT_EQ(cells.minuteTens * 10 + cells.minuteUnits, minute % 60) << "zone " << zone << " minute " << minute;
+    }
+  }
+  Location = saved;
+  LocationChanged = 1;
 }
 
 }  // namespace

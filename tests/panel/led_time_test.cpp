@@ -1,0 +1,49 @@
+// Figures drawn from the DigitStrip, checked on pixels.
+#include <gtest/gtest.h>
+
+#include "panel/digit_strip.h"
+#include "panel/led_time.h"
+#include "pixel_checks.h"
+#include "test_instance.h"
+
+namespace {
+
+class LedTimeTest : public CanvasTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LoadDigitStrip(TestInstance())); }
+  void TearDown() override {
+    FreeDigitStrip();
+    CanvasTest::TearDown();
+  }
+};
+
+struct FigureCase {
+  double hours;
+  bool signSwitch;
+  LedCells shown;
+};
+
+TEST_F(LedTimeTest, DrawsFiveStripPiecesAndNothingAround) {
+  const FigureCase cases[] = {
+      {13.999, false, {1, 3, 5, 9}},
+      {24.0, false, {2, 4, 0, 0}},
+      {-14.25 / 60, true, {MinusCell, 0, 1, 4}},
+      {18.0 + 9.0 / 60, true, {BlankCell, 8, 0, 9}},
+  };
+  for (const FigureCase& c : cases) {
+    EXPECT_TRUE(DrawLedTime(canvas.dc(), 3, 2, c.hours, c.signSwitch));
+    EXPECT_TRUE(FigureAt(canvas, 3, 2, c.shown)) << c.hours;
+  }
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), 2));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 18, canvas.width(), canvas.height()));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 2, 3, 18));
+  EXPECT_TRUE(UntouchedAt(canvas, 3 + LedTimeWidth, 2, canvas.width(), 18));
+}
+
+TEST_F(LedTimeTest, DrawsNothingWithoutTheStrip) {
+  FreeDigitStrip();
+  EXPECT_FALSE(DrawLedTime(canvas.dc(), 3, 2, 12.0, false));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), canvas.height()));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// Julian Day of a local date and the calendar step of the ephemeris.
+#pragma once
+
+#include "ephemeris/solar_state.h"
+
+// Gregorian Julian Day of a local date (day carries the time of day), shifted to Universal Time.
+double ComputeJulianDay(double year, double month, double day, double zoneHours, int daylightSaving);
+
+// Replaces out-of-range year, month, day, longitude, latitude and zone by fixed defaults.
+void ApplyValidityLimits(SolarState& state);
+
+// Validity limits, then julianDay, universalHours and localClockHours.
+void ComputeCalendarStep(SolarState& state);

@@ -1,0 +1,21 @@
+// One tick of the solar ephemeris: calendar fields, ephemeris, and the day's events when due.
+#pragma once
+
+#include <cstdint>
+
+#include "ephemeris/solar_state.h"
+
+// The observer's place, copied into the record on every tick.
+extern LocationSettings Location;
+// Local day of the month seen by the previous tick; 0 before the first.
+extern std::int16_t LastDayOfMonth;
+// Set when the observer's place changed, so the next tick recomputes sunrise and sunset.
+extern std::int16_t LocationChanged;
+// Fraction of a full turn (0 to 1) by which the map is rotated: the sun's Greenwich hour angle.
+extern double RotationFraction;
+
+// Fills the record for its displayClock and returns the rotation fraction.
+double UpdateSolarState(SolarState& state);
+
+// The rotation fraction for a Greenwich apparent solar time in hours.
+double RotationFractionOf(double greenwichSolarHours);

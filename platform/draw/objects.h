@@ -1,0 +1,130 @@
+// The drawing objects behind the handles, and the tables that count them. Internal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw/gdi.h"
+
+namespace plat::draw {
+
+class FontFace;
+
+// An object that device contexts can hold: while `users` > 0 it cannot be deleted.
+struct Selectable {
+  int users = 0;
+};
+
+struct Bitmap : Selectable {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+  COLORREF* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
+};
+
+struct Pen : Selectable {
+  COLORREF colour = 0;
+  bool null = false;
+};
+
+struct Brush : Selectable {
+  COLORREF colour = 0;
+  bool null = false;
+};
+
+// Stored as polygon vertices: a rectangle region is the polygon on its corners.
+struct Region {
+  std::vector<POINT> points;
+};
+
+struct Font : Selectable {
+  std::shared_ptr<FontFace> face;  // null when no usable font was found
+};
+
+struct Dc {
+  bool memory = true;
+  HBITMAP bitmap;
+  HPEN pen;
+  HBRUSH brush;
+  HFONT font;
+  int rop2 = R2_COPYPEN;
+  COLORREF textColour = RGB(0, 0, 0);
+  COLORREF bkColour = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  POINT position;
+  POINT origin;       // the bitmap pixel of logical (0, 0)
+  RECT clip;          // in bitmap pixels; for memory contexts the whole bitmap
+  bool clipped = false;
+  int numColors = DISPLAY_NUMCOLORS;
+};
+
+// Live objects of one kind by handle value. Stock objects live here too, uncounted.
+template <class T, class H>
+class ObjectTable {
+ public:
+  H Add(std::unique_ptr<T> object, bool stock = false);
+  T* Find(H handle) const {
+    auto it = objects_.find(handle.value);
+    return it == objects_.end() ? nullptr : it->second.object.get();
+  }
+  bool IsStock(H handle) const {
+    auto it = objects_.find(handle.value);
+    return it != objects_.end() && it->second.stock;
+  }
+  void Remove(H handle) { objects_.erase(handle.value); }
+  int Count() const { return int(objects_.size()) - stockCount_; }
+
+ private:
+  struct Slot {
+    std::unique_ptr<T> object;
+    bool stock = false;
+  };
+  std::unordered_map<std::uintptr_t, Slot> objects_;
+  int stockCount_ = 0;
+};
+
+// Handle values are never reused, so a stale handle finds nothing.
+std::uintptr_t NextHandleValue();
+
+template <class T, class H>
+H ObjectTable<T, H>::Add(std::unique_ptr<T> object, bool stock) {
+  H handle(NextHandleValue());
+  objects_.emplace(handle.value, Slot{std::move(object), stock});
+  if (stock) ++stockCount_;
+  return handle;
+}
+
+template <class T, class H>
+ObjectTable<T, H>& TableOf() {
+  static ObjectTable<T, H> table;
+  return table;
+}
+inline ObjectTable<Bitmap, HBITMAP>& Bitmaps() { return TableOf<Bitmap, HBITMAP>(); }
+inline ObjectTable<Dc, HDC>& Dcs() { return TableOf<Dc, HDC>(); }
+inline ObjectTable<Pen, HPEN>& Pens() { return TableOf<Pen, HPEN>(); }
+inline ObjectTable<Brush, HBRUSH>& Brushes() { return TableOf<Brush, HBRUSH>(); }
+inline ObjectTable<Region, HRGN>& Regions() { return TableOf<Region, HRGN>(); }
+inline ObjectTable<Font, HFONT>& Fonts() { return TableOf<Font, HFONT>(); }
+
+// A new bitmap of the given size (black), or 0.
+HBITMAP AddBitmap(int width, int height);
+
+// The pixels a device context may touch: a bitmap, the bitmap pixel of logical (0, 0), and
+// the clip rectangle in bitmap pixels, already inside the bitmap. `bitmap` is null when
+// there is nothing to draw on.
+struct Target {
+  Bitmap* bitmap = nullptr;
+  std::int64_t originX = 0;
+  std::int64_t originY = 0;
+  RECT clip;
+};
+Target TargetOf(HDC dc);
+
+// The part of a logical rectangle inside the target's clip, in bitmap pixels; may be empty.
+RECT ClipToTarget(const Target& target, const RECT& logical);
+// Fills a logical rectangle with a colour by plain copy, clipped.
+void CopyFill(const Target& target, const RECT& logical, COLORREF colour);
+
+}  // namespace plat::draw

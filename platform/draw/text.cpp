@@ -1,0 +1,116 @@
+// Fonts as objects, and drawing and measuring text.
+#include <cstring>
+
+#include "platform/draw/fonts.h"
+#include "platform/draw/objects.h"
+
+namespace plat {
+
+using namespace draw;
+
+namespace {
+
+HFONT AddFont(const LOGFONT& request, bool stock) {
+  auto font = std::make_unique<Font>();
+  font->face = OpenFontFace(request);
+  if (!font->face && !stock) return HFONT();
+  return Fonts().Add(std::move(font), stock);
+}
+
+LOGFONT SansFont(int height, int weight) {
+  LOGFONT font;
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  std::strcpy(font.lfFaceName, "DejaVu Sans");
+  return font;
+}
+
+FontFace* FaceOf(const Dc& dc) {
+  const Font* font = Fonts().Find(dc.font);
+  return font ? font->face.get() : nullptr;
+}
+
+int Advance(FontFace& face, const char* text, std::size_t i, const int* spacing) {
+  return spacing ? spacing[i] : face.GlyphOf(static_cast<unsigned char>(text[i])).advance;
+}
+
+int TextWidth(FontFace& face, const char* text, std::size_t count, const int* spacing) {
+  int width = 0;
+  for (std::size_t i = 0; i < count; ++i) width += Advance(face, text, i, spacing);
+  return width;
+}
+
+// Sets the glyphs' pixels, the cell's top-left corner at logical (x, y).
+void DrawGlyphs(const Target& target, FontFace& face, int x, int y, const char* text, std::size_t count,
+                const int* spacing, COLORREF colour) {
+  std::int64_t penX = x + target.originX;
+  const std::int64_t baseline = y + target.originY + face.Metrics().tmAscent;
+  const RECT& clip = target.clip;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Glyph& glyph = face.GlyphOf(static_cast<unsigned char>(text[i]));
+    for (int r = 0; r < glyph.rows; ++r) {
+      const std::int64_t py = baseline - glyph.top + r;
+      if (py < clip.top || py >= clip.bottom) continue;
+      COLORREF* row = target.bitmap->Row(int(py));
+      const std::uint8_t* bits = glyph.bits.data() + std::size_t(r) * std::size_t(glyph.width);
+      for (int c = 0; c < glyph.width; ++c) {
+        const std::int64_t px = penX + glyph.left + c;
+        if (bits[c] && px >= clip.left && px < clip.right) row[px] = colour;
+      }
+    }
+    penX += Advance(face, text, i, spacing);
+  }
+}
+
+}  // namespace
+
+HFONT GetStockFont(int which) {
+  static const HFONT system = AddFont(SansFont(16, FW_BOLD), true);
+  static const HFONT dialog = AddFont(SansFont(-11, FW_NORMAL), true);
+  return which == SYSTEM_FONT ? system : which == DEFAULT_GUI_FONT ? dialog : HFONT();
+}
+
+HFONT CreateFontIndirect(const LOGFONT* font) { return font ? AddFont(*font, false) : HFONT(); }
+
+BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, const char* text, UINT count,
+                const int* spacing) {
+  const Dc* dc = Dcs().Find(handle);
+  if (!dc || (!text && count > 0)) return FALSE;
+  Target target = TargetOf(handle);
+  if (!target.bitmap) return TRUE;
+  if ((options & ETO_OPAQUE) && rect) CopyFill(target, *rect, dc->bkColour);
+  FontFace* face = FaceOf(*dc);
+  if (!face) return FALSE;
+  if ((options & ETO_CLIPPED) && rect) target.clip = ClipToTarget(target, *rect);
+  if (dc->bkMode == OPAQUE) {
+    const RECT cell{x, y, x + TextWidth(*face, text, count, spacing), y + face->Metrics().tmHeight};
+    CopyFill(target, cell, dc->bkColour);
+  }
+  DrawGlyphs(target, *face, x, y, text, count, spacing, dc->textColour);
+  return TRUE;
+}
+
+BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
+  if (count < 0) return FALSE;
+  return ExtTextOut(dc, x, y, 0, nullptr, text, UINT(count), nullptr);
+}
+
+BOOL GetTextExtentPoint(HDC handle, const char* text, int count, SIZE* size) {
+  const Dc* dc = Dcs().Find(handle);
+  if (!size) return FALSE;
+  *size = SIZE{};
+  FontFace* face = dc ? FaceOf(*dc) : nullptr;
+  if (!face || count < 0 || (!text && count > 0)) return FALSE;
+  *size = SIZE{TextWidth(*face, text, std::size_t(count), nullptr), face->Metrics().tmHeight};
+  return TRUE;
+}
+
+BOOL GetTextMetrics(HDC handle, TEXTMETRIC* metrics) {
+  const Dc* dc = Dcs().Find(handle);
+  FontFace* face = dc ? FaceOf(*dc) : nullptr;
+  if (!face || !metrics) return FALSE;
+  *metrics = face->Metrics();
+  return TRUE;
+}
+
+}  // namespace plat

@@ -10,11 +10,9 @@ using namespace plat;
 namespace {
 
 void BM_DrawReadoutPanelMode6(benchmark::State& bench) {
-  LoadDigitStrip(ResourceInstance());
-  HDC screen = GetDC(nullptr);
-  HDC frame = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 481, 281);
-  ReleaseDC(nullptr, screen);
+  LoadDigitStrip(HINSTANCE{1});  // any instance finds the program's resources
+  HDC frame = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(frame, 481, 281);
   HBITMAP previous = SelectObject(frame, bitmap);
   SolarState state{};
   state.localClockHours = 13.5;

@@ -5,10 +5,8 @@
 using namespace plat;
 
 Canvas::Canvas(int width, int height, COLORREF background) : width_(width), height_(height) {
-  HDC screen = GetDC(nullptr);
-  dc_ = CreateCompatibleDC(screen);
-  bitmap_ = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
+  dc_ = CreateCompatibleDC(nullptr);
+  bitmap_ = CreateCompatibleBitmap(dc_, width, height);
   previous_ = SelectObject(dc_, bitmap_);
   Clear(background);
 }
@@ -28,4 +26,4 @@ Canvas::~Canvas() {
 
 COLORREF Canvas::Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
 
-void Canvas::Save(const std::string& name) const { WritePng(bitmap_, name + ".actual.png"); }
+void Canvas::Save(const std::string& name) const { WritePng(bitmap_, (name + ".actual.png").c_str()); }

@@ -127,7 +127,7 @@ TEST_F(ReadoutPanelTest, WithoutTheStripRowsShowLabelsInWidenedBoxes) {
 }
 
 TEST_F(ReadoutPanelTest, ModesOutsideOneToSixDrawNothing) {
-  for (const int16_t mode : {int16_t(0), int16_t(-1), int16_t(7), INT16_MIN, INT16_MAX}) {
+  for (const int16_t mode : {0, -1, 7, 100, INT16_MIN, INT16_MAX}) {
     EXPECT_FALSE(DrawReadoutPanel(canvas.dc(), View, SampleState(), mode)) << mode;
     EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), canvas.height())) << mode;
   }

@@ -35,6 +35,7 @@ TEST(DigitStrip, EveryPixelMatchesTheCellTables) {
 }
 
 TEST(DigitStrip, LoadsOnceAndFreesOnce) {
+  const GdiObjectCounts before = GetGdiObjectCounts();
   EXPECT_FALSE(LoadDigitStrip(HINSTANCE{}));
   EXPECT_FALSE(DigitStrip);
   ASSERT_TRUE(LoadDigitStrip(TestInstance()));
@@ -44,6 +45,7 @@ TEST(DigitStrip, LoadsOnceAndFreesOnce) {
   EXPECT_TRUE(FreeDigitStrip());
   EXPECT_FALSE(DigitStrip);
   EXPECT_FALSE(FreeDigitStrip());
+  EXPECT_EQ(GetGdiObjectCounts(), before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "panel/digit_strip.h"
 #include "panel/led_time.h"
 #include "pixel_checks.h"
+#include "platform/draw/gdi.h"
 #include "test_instance.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST_F(LedTimeTest, DrawsFiveStripPiecesAndNothingAround) {
       {-14.25 / 60, true, {MinusCell, 0, 1, 4}},
       {18.0 + 9.0 / 60, true, {BlankCell, 8, 0, 9}},
   };
+  const plat::GdiObjectCounts before = plat::GetGdiObjectCounts();
   for (const FigureCase& c : cases) {
     EXPECT_TRUE(DrawLedTime(canvas.dc(), 3, 2, c.hours, c.signSwitch));
     EXPECT_TRUE(FigureAt(canvas, 3, 2, c.shown)) << c.hours;
@@ -38,6 +40,7 @@ TEST_F(LedTimeTest, DrawsFiveStripPiecesAndNothingAround) {
   EXPECT_TRUE(UntouchedAt(canvas, 0, 18, canvas.width(), canvas.height()));
   EXPECT_TRUE(UntouchedAt(canvas, 0, 2, 3, 18));
   EXPECT_TRUE(UntouchedAt(canvas, 3 + LedTimeWidth, 2, canvas.width(), 18));
+  EXPECT_EQ(plat::GetGdiObjectCounts(), before) << "a drawing object left behind";
 }
 
 TEST_F(LedTimeTest, DrawsNothingWithoutTheStrip) {

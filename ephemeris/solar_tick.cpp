@@ -34,3 +34,13 @@ double UpdateSolarState(SolarState& s) {
   RotationFraction = RotationFractionOf(s.greenwichSolarHours);
   return RotationFraction;
 }
+
+SolarState FirstSolarTick(std::int32_t displayClock, const LocationSettings& place) {
+  Location = place;
+  LastDayOfMonth = 0;
+  LocationChanged = 1;
+  SolarState state;
+  state.displayClock = displayClock;
+  UpdateSolarState(state);
+  return state;
+}

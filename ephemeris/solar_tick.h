@@ -19,3 +19,6 @@ double UpdateSolarState(SolarState& state);
 
 // The rotation fraction for a Greenwich apparent solar time in hours.
 double RotationFractionOf(double greenwichSolarHours);
+
+// The program's first tick at a moment and place: sunrise and sunset are computed.
+SolarState FirstSolarTick(std::int32_t displayClock, const LocationSettings& place);

@@ -1,0 +1,96 @@
+#include "shell/moment_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+std::optional<double> ParseNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+namespace {
+
+// Digits at [pos, pos + count) of text as a number, or -1.
+int Digits(std::string_view text, std::size_t pos, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseLocalTime(std::string_view text) {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':')
+    return std::nullopt;
+  CalendarFields f;
+  f.year = Digits(text, 0, 4);
+  f.month = Digits(text, 5, 2) - 1;
+  f.day = Digits(text, 8, 2);
+  f.hour = Digits(text, 11, 2);
+  f.minute = Digits(text, 14, 2);
+  f.second = Digits(text, 17, 2);
+  if (f.year < 0) return std::nullopt;
+  return CalendarToClock(f);
+}
+
+std::optional<std::int16_t> ParseFlag(std::string_view text) {
+  if (text == "0") return 0;
+  if (text == "1") return 1;
+  return std::nullopt;
+}
+
+bool IsMomentOption(std::string_view name) {
+  return name == "--at" || name == "--lon" || name == "--lat" || name == "--zone" || name == "--dst";
+}
+
+OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
+                              std::string& error) {
+  if (!IsMomentOption(name)) return OptionResult::NotMine;
+  const std::string quoted = std::string(name) + " '" + std::string(value) + "'";
+  if (name == "--at") {
+    options.displayClock = ParseLocalTime(value);
+    if (!options.displayClock) {
+      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from 1901-12-13T20:45:52 to 2038-01-19T03:14:07";
+      return OptionResult::Bad;
+    }
+    return OptionResult::Taken;
+  }
+  if (name == "--dst") {
+    const auto flag = ParseFlag(value);
+    if (!flag) {
+      error = quoted + ": expected 0 or 1";
+      return OptionResult::Bad;
+    }
+    options.location.daylightSaving = *flag;
+    return OptionResult::Taken;
+  }
+  const auto number = ParseNumber(value);
+  if (!number) {
+    error = quoted + ": expected a number";
+    return OptionResult::Bad;
+  }
+  double& target = name == "--lon"   ? options.location.longitude
+                   : name == "--lat" ? options.location.latitude
+                                     : options.location.zoneHours;
+  target = *number;
+  return OptionResult::Taken;
+}
+
+std::int32_t WallClockNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  CalendarFields f{local.tm_year + 1900, local.tm_mon, local.tm_mday, local.tm_wday,
+                   local.tm_hour,        local.tm_min, local.tm_sec};
+  if (f.second > 59) f.second = 59;  // a leap second reads as the one before it
+  return CalendarToClock(f).value_or(INT32_MAX);
+}

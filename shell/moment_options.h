@@ -1,0 +1,31 @@
+// The options that name a moment and a place, shared by the command-line tools.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ephemeris/display_clock.h"
+#include "ephemeris/solar_state.h"
+
+struct MomentOptions {
+  std::optional<std::int32_t> displayClock;  // nothing: the current local time
+  LocationSettings location;
+};
+
+// Strict parsers: the whole text must be the value. Numbers must be finite.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<std::int32_t> ParseLocalTime(std::string_view text);  // YYYY-MM-DDTHH:MM:SS
+std::optional<std::int16_t> ParseFlag(std::string_view text);       // 0 or 1
+
+enum class OptionResult { NotMine, Taken, Bad };
+
+// Takes --at, --lon, --lat, --zone or --dst with its value; on Bad, error names the problem.
+OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
+                              std::string& error);
+
+bool IsMomentOption(std::string_view name);
+
+// The DisplayClock of the current wall-clock reading.
+std::int32_t WallClockNow();

@@ -1,0 +1,199 @@
+#include "shell/sun_command.h"
+
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "ephemeris/solar_tick.h"
+
+namespace {
+
+void AppendNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  out += buffer;
+}
+
+std::string Format(const char* pattern, auto... values) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, pattern, values...);
+  return buffer;
+}
+
+// hh:mm:ss of a time of day in hours, to the nearest second (24:00:00 can occur).
+std::string Clock(double hours) {
+  const long seconds = std::lround(hours * 3600);
+  return Format("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// hh:mm to the nearest minute, as the status line shows events.
+std::string ClockMinutes(double hours) {
+  const int minutes = int(hours * 60 + 0.5);
+  return Format("%02d:%02d", minutes / 60, minutes % 60);
+}
+
+std::string SignedMinutes(double minutes) {
+  const long seconds = std::lround(std::fabs(minutes) * 60);
+  return Format("%c%ld:%02ld", minutes < 0 ? '-' : '+', seconds / 60, seconds % 60);
+}
+
+std::string ZoneText(double zoneHours) {
+  const long minutes = std::lround(std::fabs(zoneHours) * 60);
+  return Format("UTC%c%02ld:%02ld", zoneHours < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+const char* const SunHelp =
+    "usage: lumivane sun [--at YYYY-MM-DDTHH:MM:SS] [--lon DEG] [--lat DEG] [--zone HOURS] [--dst 0|1]\n"
+    "                    [--json] [--stdin]\n"
+    "The solar state of the clock's first tick at a local clock time and place; defaults are the\n"
+    "saved location and the current local time. --stdin reads one case a line,\n"
+    "'YYYY-MM-DDTHH:MM:SS lon lat zone dst', and writes one JSON object a line.\n";
+
+// One --stdin line; on failure, error says why.
+bool ParseCaseLine(const std::string& line, std::int32_t& clock, LocationSettings& place, std::string& error) {
+  std::istringstream words(line);
+  std::string at, lon, lat, zone, dst, extra;
+  if (!(words >> at >> lon >> lat >> zone >> dst) || (words >> extra)) {
+    error = "expected 'YYYY-MM-DDTHH:MM:SS lon lat zone dst'";
+    return false;
+  }
+  MomentOptions options;
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"--at", &at}, {"--lon", &lon}, {"--lat", &lat}, {"--zone", &zone}, {"--dst", &dst}};
+  for (const auto& [name, value] : fields)
+    if (TakeMomentOption(name, *value, options, error) != OptionResult::Taken) return false;
+  clock = *options.displayClock;
+  place = options.location;
+  return true;
+}
+
+int RunStdin(const SunCommandContext& context) {
+  int status = 0;
+  std::string line;
+  std::string json;
+  for (long number = 1; std::getline(context.in, line); ++number) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::int32_t clock = 0;
+    LocationSettings place;
+    std::string error;
+    if (!ParseCaseLine(line, clock, place, error)) {
+      context.err << "lumivane sun: line " << number << ": " << error << "\n";
+      status = 2;
+      continue;
+    }
+    const SolarState state = FirstSolarTick(clock, place);
+    json = SolarStateJson(state, RotationFraction);
+    json += '\n';
+    context.out << json;
+  }
+  return status;
+}
+
+}  // namespace
+
+std::string SolarStateJson(const SolarState& s, double rotationFraction) {
+  const std::pair<const char*, double> fields[] = {
+      {"year", s.year},
+      {"month", s.month},
+      {"day", s.day},
+      {"localClockHours", s.localClockHours},
+      {"localSiderealHours", s.localSiderealHours},
+      {"localSolarHours", s.localSolarHours},
+      {"julianDay", s.julianDay},
+      {"universalHours", s.universalHours},
+      {"greenwichSiderealHours", s.greenwichSiderealHours},
+      {"greenwichSolarHours", s.greenwichSolarHours},
+      {"equationOfTime", s.equationOfTime},
+      {"sunDistance", s.sunDistance},
+      {"rightAscension", s.rightAscension},
+      {"declination", s.declination},
+      {"longitude", s.longitude},
+      {"latitude", s.latitude},
+      {"zoneHours", s.zoneHours},
+      {"sunsetHours", s.sunsetHours},
+      {"sunriseHours", s.sunriseHours},
+  };
+  std::string out = "{\"displayClock\":" + std::to_string(s.displayClock);
+  for (const auto& [name, value] : fields) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    AppendNumber(out, value);
+  }
+  out += ",\"daylightSaving\":" + std::to_string(s.daylightSaving);
+  out += ",\"rotationFraction\":";
+  AppendNumber(out, rotationFraction);
+  out += "}";
+  return out;
+}
+
+std::string SolarStateReport(const SolarState& s) {
+  const CalendarFields c = ClockToCalendar(s.displayClock);
+  std::string events;
+  if (IsPolarNight(s))
+    events = "Polar Night: the sun stays below the horizon all day\n";
+  else if (IsPolarDay(s))
+    events = "Polar Day: the sun stays above the horizon all day\n";
+  else
+    events = "Sunrise           " + ClockMinutes(s.sunriseHours) + "\nSunset            " +
+             ClockMinutes(s.sunsetHours) + "\n";
+  return Format("Local date        %04d-%02d-%02d %02d:%02d:%02d\n", c.year, c.month + 1, c.day, c.hour, c.minute,
+                c.second) +
+         "Zone              " + ZoneText(s.zoneHours) + ", daylight saving " +
+         (s.daylightSaving ? "on" : "off") + "\n" +
+         Format("Place             longitude %.4f, latitude %.4f\n", s.longitude, s.latitude) +
+         Format("Julian Day        %.6f\n", s.julianDay) +
+         "Universal Time    " + Clock(s.universalHours) + "\n" +
+         "Local clock       " + Clock(s.localClockHours) + "\n" +
+         "Sidereal time     " + Clock(s.localSiderealHours) + " local, " + Clock(s.greenwichSiderealHours) +
+         " Greenwich\n" +
+         "Solar time        " + Clock(s.localSolarHours) + " local, " + Clock(s.greenwichSolarHours) +
+         " Greenwich (apparent)\n" +
+         "Equation of time  " + SignedMinutes(s.equationOfTime) + "\n" +
+         Format("Right ascension   %.5f degrees\n", s.rightAscension) +
+         Format("Declination       %+.5f degrees\n", s.declination) +
+         Format("Distance          %.6f AU\n", s.sunDistance) + events;
+}
+
+int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext& context) {
+  MomentOptions options;
+  options.location = context.savedPlace();
+  bool json = false;
+  bool fromStdin = false;
+  bool momentGiven = false;
+  auto fail = [&](const std::string& message) {
+    context.err << "lumivane sun: " << message << "\n";
+    return 2;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--json") {
+      json = true;
+    } else if (name == "--stdin") {
+      fromStdin = true;
+    } else if (name == "--help" || name == "-h") {
+      context.out << SunHelp;
+      return 0;
+    } else if (IsMomentOption(name)) {
+      if (i + 1 >= args.size()) return fail(name + ": missing value");
+      std::string error;
+      if (TakeMomentOption(name, args[++i], options, error) == OptionResult::Bad) return fail(error);
+      momentGiven = true;
+    } else {
+      return fail("unknown option '" + name + "' (see lumivane sun --help)");
+    }
+  }
+  if (fromStdin) {
+    if (momentGiven) return fail("--stdin takes moment and place from its lines, not from options");
+    return RunStdin(context);
+  }
+  const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), options.location);
+  context.out << (json ? SolarStateJson(state, RotationFraction) + "\n" : SolarStateReport(state));
+  return 0;
+}

@@ -1,0 +1,26 @@
+// `lumivane sun`: the solar state of the clock's first tick at a moment and place.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "shell/moment_options.h"
+
+struct SunCommandContext {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  std::function<std::int32_t()> now;             // the wall clock
+  std::function<LocationSettings()> savedPlace;  // the profile's location
+};
+
+// args are the words after "sun". Returns the exit code: 0, or 2 after a bad option or line.
+int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext& context);
+
+// One JSON object: the record's fields in order, then rotationFraction.
+std::string SolarStateJson(const SolarState& state, double rotationFraction);
+
+// The report a person reads.
+std::string SolarStateReport(const SolarState& state);

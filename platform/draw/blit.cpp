@@ -24,6 +24,30 @@ Range Overlap(std::int64_t length, std::int64_t to, int toLow, int toHigh, std::
                std::min({length, toHigh - to, fromHigh - from})};
 }
 
+// The source indexes that each target index along one axis takes: when enlarging, the one
+// under its centre, (2i + 1) * n / (2 * length); when shrinking, all of
+// [i * n / length, (i + 1) * n / length), merged by AND as in the classic default stretch
+// mode, so thin dark lines survive. Only target indexes inside the target clip are listed;
+// a span is empty where the source is clipped away.
+struct Spans {
+  std::int64_t firstTarget = 0;
+  std::vector<Range> source;
+};
+
+Spans SourceSpans(std::int64_t length, std::int64_t n, std::int64_t to, int toLow, int toHigh, std::int64_t from,
+                  int fromLow, int fromHigh) {
+  Spans spans;
+  spans.firstTarget = std::max<std::int64_t>(0, toLow - to);
+  const std::int64_t end = std::min<std::int64_t>(length, toHigh - to);
+  for (std::int64_t i = spans.firstTarget; i < end; ++i) {
+    const std::int64_t first = n <= length ? (2 * i + 1) * n / (2 * length) : i * n / length;
+    const std::int64_t last = n <= length ? first + 1 : (i + 1) * n / length;
+    spans.source.push_back(
+        Range{std::max<std::int64_t>(from + first, fromLow), std::min<std::int64_t>(from + last, fromHigh)});
+  }
+  return spans;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
@@ -55,25 +79,26 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
   const Target from = TargetOf(src);
   if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0 || !to.bitmap || !from.bitmap) return TRUE;
   const std::int64_t toX = x + to.originX, toY = y + to.originY;
-  const std::int64_t fromX = srcX + from.originX, fromY = srcY + from.originY;
-  const Range cols{std::max<std::int64_t>(0, to.clip.left - toX), std::min<std::int64_t>(width, to.clip.right - toX)};
-  const Range rows{std::max<std::int64_t>(0, to.clip.top - toY), std::min<std::int64_t>(height, to.clip.bottom - toY)};
-  // Target index i samples the source at the centre of its share: (2i + 1) * n / (2 * length).
-  auto sample = [](std::int64_t i, std::int64_t n, std::int64_t length) { return (2 * i + 1) * n / (2 * length); };
-  std::vector<std::int64_t> sourceCols;
-  for (std::int64_t i = cols.first; i < cols.last; ++i) sourceCols.push_back(fromX + sample(i, srcWidth, width));
+  const Spans cols = SourceSpans(width, srcWidth, toX, to.clip.left, to.clip.right, srcX + from.originX,
+                                 from.clip.left, from.clip.right);
+  const Spans rows = SourceSpans(height, srcHeight, toY, to.clip.top, to.clip.bottom, srcY + from.originY,
+                                 from.clip.top, from.clip.bottom);
   // Within one bitmap, read from a copy so that written pixels are never read again.
   std::vector<COLORREF> snapshot;
   if (to.bitmap == from.bitmap) snapshot = from.bitmap->pixels;
   const COLORREF* source = snapshot.empty() ? from.bitmap->pixels.data() : snapshot.data();
-  for (std::int64_t j = rows.first; j < rows.last; ++j) {
-    const std::int64_t sy = fromY + sample(j, srcHeight, height);
-    if (sy < from.clip.top || sy >= from.clip.bottom) continue;
-    const COLORREF* sourceRow = source + sy * from.bitmap->width;
-    COLORREF* row = to.bitmap->Row(int(toY + j));
-    for (std::int64_t i = cols.first; i < cols.last; ++i) {
-      const std::int64_t sx = sourceCols[std::size_t(i - cols.first)];
-      if (sx >= from.clip.left && sx < from.clip.right) row[toX + i] = sourceRow[sx];
+  const std::int64_t stride = from.bitmap->width;
+  for (std::size_t j = 0; j < rows.source.size(); ++j) {
+    const Range& r = rows.source[j];
+    if (r.first >= r.last) continue;
+    COLORREF* row = to.bitmap->Row(int(toY + rows.firstTarget + std::int64_t(j)));
+    for (std::size_t i = 0; i < cols.source.size(); ++i) {
+      const Range& c = cols.source[i];
+      if (c.first >= c.last) continue;
+      COLORREF merged = 0xFFFFFF;
+      for (std::int64_t sy = r.first; sy < r.last; ++sy)
+        for (std::int64_t sx = c.first; sx < c.last; ++sx) merged &= source[sy * stride + sx];
+      row[toX + cols.firstTarget + std::int64_t(i)] = merged;
     }
   }
   return TRUE;

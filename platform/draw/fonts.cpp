@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace plat::draw {
@@ -28,7 +29,9 @@ void SayNoFontOnce() {
 
 // The font file and face index fontconfig finds for a family and weight.
 std::optional<std::pair<std::string, int>> FindFontFile(const LOGFONT& font) {
-  if (!FcInit()) return std::nullopt;
+  // Released at exit, so that leak checkers see fontconfig's own start-up memory freed.
+  static const bool ready = FcInit() && std::atexit(FcFini) == 0;
+  if (!ready) return std::nullopt;
   const char* family = font.lfFaceName[0] ? font.lfFaceName : "DejaVu Sans";
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));

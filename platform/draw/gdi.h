@@ -93,7 +93,7 @@ struct TEXTMETRIC {
 };
 
 struct LOGFONT {
-  int lfHeight = 0;          // < 0: character height in pixels; > 0: cell height; 0: default
+  int lfHeight = 0;          // < 0: character height in pixels; > 0: cell height; 0: 11 pixels
   int lfWeight = FW_NORMAL;
   BYTE lfItalic = 0;
   char lfFaceName[32] = {};  // a fontconfig family name; empty for the sans default
@@ -205,7 +205,9 @@ int GetROP2(HDC dc);
 // lies inside the destination's clip; correct when both rectangles overlap in one bitmap.
 // A width or height of 0 or less copies nothing.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-// Nearest-neighbour scaling: target pixel i takes source pixel (2i + 1) * srcWidth / (2 * width).
+// Enlarging repeats pixels: target pixel i takes source pixel (2i + 1) * srcWidth / (2 * width).
+// Shrinking merges the source pixels i * srcWidth / width up to (i + 1) * srcWidth / width by
+// AND (the classic default stretch mode), so thin dark lines on light ground survive.
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                 int srcHeight, DWORD rop);
 

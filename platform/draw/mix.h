@@ -29,7 +29,7 @@ inline void MixSpan(COLORREF* pixels, int count, COLORREF colour, int rop2) {
       for (int i = 0; i < count; ++i) pixels[i] &= colour;
       break;
     case R2_NOTMERGEPEN:
-      for (int i = 0; i < count; ++i) pixels[i] = ~(pixels[i] | colour) & 0xFFFFFF;
+      for (int i = 0; i < count; ++i) pixels[i] = (pixels[i] | colour) ^ 0xFFFFFF;  // high bytes are 0
       break;
     case R2_NOP:
       break;

@@ -11,7 +11,6 @@ std::uintptr_t NextHandleValue() {
   return next++;
 }
 
-
 namespace {
 
 // Large enough for any window, small enough that a bad size cannot exhaust memory.
@@ -54,11 +53,10 @@ void Release(ObjectTable<T, H>& table, H handle) {
   if (T* object = table.Find(handle)) --object->users;
 }
 
-HDC AddDc(std::unique_ptr<Dc> dc) {
+// Registers a context drawing on `bitmap`, with the stock pen, brush and font.
+HDC AddDc(std::unique_ptr<Dc> dc, HBITMAP bitmap) {
   Dc& d = *dc;
   HDC handle = Dcs().Add(std::move(dc));
-  HBITMAP bitmap = d.bitmap;
-  d.bitmap = HBITMAP();
   Replace(Bitmaps(), d.bitmap, bitmap);
   Replace(Pens(), d.pen, GetStockPen(BLACK_PEN));
   Replace(Brushes(), d.brush, GetStockBrush(WHITE_BRUSH));
@@ -107,19 +105,17 @@ using namespace draw;
 HDC CreateCompatibleDC(HDC like) {
   auto dc = std::make_unique<Dc>();
   if (const Dc* model = Dcs().Find(like)) dc->numColors = model->numColors;
-  dc->bitmap = StockBitmap();
-  return AddDc(std::move(dc));
+  return AddDc(std::move(dc), StockBitmap());
 }
 
 HDC CreateSurfaceDC(HBITMAP surface, POINT origin, RECT clip) {
   if (!Bitmaps().Find(surface)) return HDC();
   auto dc = std::make_unique<Dc>();
   dc->memory = false;
-  dc->bitmap = surface;
   dc->origin = origin;
   dc->clip = clip;
   dc->clipped = true;
-  return AddDc(std::move(dc));
+  return AddDc(std::move(dc), surface);
 }
 
 BOOL DeleteDC(HDC handle) {

@@ -96,10 +96,11 @@ H ObjectTable<T, H>::Add(std::unique_ptr<T> object, bool stock) {
   return handle;
 }
 
+// Never destroyed, so that a static object's destructor may still delete its handles.
 template <class T, class H>
 ObjectTable<T, H>& TableOf() {
-  static ObjectTable<T, H> table;
-  return table;
+  static auto* table = new ObjectTable<T, H>;
+  return *table;
 }
 inline ObjectTable<Bitmap, HBITMAP>& Bitmaps() { return TableOf<Bitmap, HBITMAP>(); }
 inline ObjectTable<Dc, HDC>& Dcs() { return TableOf<Dc, HDC>(); }

@@ -33,10 +33,17 @@ struct ScanEdge {
   }
 };
 
+// Division rounding toward minus infinity, d > 0.
+inline std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+  const std::int64_t q = n / d;
+  return n % d < 0 ? q - 1 : q;
+}
+// The wide form for any int coordinates; 64-bit division whenever the value allows, as it
+// is several times faster.
 inline std::int64_t FloorDiv(__int128 n, std::int64_t d) {
-  __int128 q = n / d;
-  if ((n % d != 0) && ((n < 0) != (d < 0))) --q;
-  return std::int64_t(q);
+  if (n >= INT64_MIN && n <= INT64_MAX) return FloorDiv(std::int64_t(n), d);
+  const __int128 q = n / d;
+  return std::int64_t(n % d < 0 ? q - 1 : q);
 }
 
 // The polygon's edges, offset by (dx, dy), that cross rows [top, bottom).

@@ -1,0 +1,163 @@
+// Device contexts, selection, deletion, object accounting and device capabilities.
+#include <gtest/gtest.h>
+
+#include "platform/draw/gdi.h"
+#include "tests/platform/draw/canvas.h"
+
+namespace {
+
+using namespace plat;
+using lumivane::test::Canvas;
+
+TEST(DrawObjects, FreshMemoryContextDefaults) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+  // The stock 1 x 1 bitmap comes back on the first selection, so it can be put back.
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 2, 2);
+  HBITMAP stock = SelectObject(dc, bitmap);
+  EXPECT_TRUE(stock);
+  EXPECT_EQ(SelectObject(dc, stock), bitmap);
+  HFONT font = SelectObject(dc, GetStockFont(DEFAULT_GUI_FONT));
+  EXPECT_EQ(font, GetStockFont(SYSTEM_FONT));
+  EXPECT_TRUE(DeleteObject(bitmap));
+  EXPECT_TRUE(DeleteDC(dc));
+}
+
+TEST(DrawObjects, SelectReturnsTheReplacedObjectOfEachKind) {
+  Canvas canvas(2, 2);
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
+  HPEN oldPen = SelectObject(canvas.dc(), pen);
+  HBRUSH oldBrush = SelectObject(canvas.dc(), brush);
+  EXPECT_EQ(oldPen, GetStockPen(BLACK_PEN));
+  EXPECT_EQ(oldBrush, GetStockBrush(WHITE_BRUSH));
+  EXPECT_EQ(SelectObject(canvas.dc(), oldPen), pen);
+  EXPECT_EQ(SelectObject(canvas.dc(), oldBrush), brush);
+  // A bad handle changes nothing and returns 0.
+  EXPECT_FALSE(SelectObject(canvas.dc(), HPEN()));
+  EXPECT_FALSE(SelectObject(HDC(), pen));
+  EXPECT_EQ(SelectObject(canvas.dc(), GetStockPen(WHITE_PEN)), GetStockPen(BLACK_PEN));
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+TEST(DrawObjects, SelectedObjectsCannotBeDeleted) {
+  const GdiObjectCounts before = GetGdiObjectCounts();
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 3, 3);
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+  HBITMAP oldBitmap = SelectObject(dc, bitmap);
+  HPEN oldPen = SelectObject(dc, pen);
+  EXPECT_FALSE(DeleteObject(bitmap));
+  EXPECT_FALSE(DeleteObject(pen));
+  SelectObject(dc, oldBitmap);
+  SelectObject(dc, oldPen);
+  EXPECT_TRUE(DeleteObject(pen));
+  // A surface is in use while a context draws on it.
+  HDC window = CreateSurfaceDC(bitmap, POINT{0, 0}, RECT{0, 0, 3, 3});
+  EXPECT_FALSE(DeleteObject(bitmap));
+  DeleteDC(window);
+  EXPECT_TRUE(DeleteObject(bitmap));
+  // Stale handles and stock objects.
+  EXPECT_FALSE(DeleteObject(bitmap));
+  EXPECT_FALSE(SelectObject(dc, bitmap));
+  EXPECT_TRUE(DeleteObject(GetStockBrush(BLACK_BRUSH)));
+  EXPECT_TRUE(GetStockBrush(BLACK_BRUSH));
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_FALSE(DeleteDC(dc));
+  EXPECT_EQ(GetGdiObjectCounts(), before);
+}
+
+TEST(DrawObjects, CountsFollowEachKindBackToZero) {
+  const GdiObjectCounts before = GetGdiObjectCounts();
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 4, 4);
+  HPEN pen = CreatePen(PS_SOLID, 1, 0);
+  HBRUSH brush = CreateSolidBrush(0);
+  HRGN region = CreateRectRgn(0, 0, 2, 2);
+  LOGFONT request;
+  request.lfHeight = -12;
+  HFONT font = CreateFontIndirect(&request);
+  GdiObjectCounts during = GetGdiObjectCounts();
+  EXPECT_EQ(during.bitmaps - before.bitmaps, 1);
+  EXPECT_EQ(during.dcs - before.dcs, 1);
+  EXPECT_EQ(during.pens - before.pens, 1);
+  EXPECT_EQ(during.brushes - before.brushes, 1);
+  EXPECT_EQ(during.regions - before.regions, 1);
+  EXPECT_EQ(during.fonts - before.fonts, 1);
+  for (auto ok : {DeleteObject(bitmap), DeleteObject(pen), DeleteObject(brush), DeleteObject(region),
+                  DeleteObject(font), DeleteDC(dc)})
+    EXPECT_TRUE(ok);
+  EXPECT_EQ(GetGdiObjectCounts(), before);
+}
+
+TEST(DrawObjects, BitmapSizesOutOfRangeGiveNoBitmap) {
+  for (auto [w, h] : {std::pair{0, 5}, {5, 0}, {-1, 5}, {5, -1}, {1 << 20, 1}}) {
+    EXPECT_FALSE(CreateCompatibleBitmap(nullptr, w, h)) << w << " x " << h;
+  }
+  HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 7, 3);
+  BITMAP info;
+  ASSERT_TRUE(GetObject(bitmap, &info));
+  EXPECT_EQ(info.bmWidth, 7);
+  EXPECT_EQ(info.bmHeight, 3);
+  EXPECT_EQ(BitmapPixels(bitmap).size(), 21u);
+  DeleteObject(bitmap);
+}
+
+TEST(DrawObjects, GetPixelOutsideTheBitmapEqualsNoColour) {
+  Canvas canvas(3, 2, RGB(0, 0, 192));
+  EXPECT_EQ(canvas.At(0, 0), RGB(0, 0, 192));
+  EXPECT_EQ(canvas.At(2, 1), RGB(0, 0, 192));
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {-32768, 32767}}) {
+    EXPECT_EQ(canvas.At(x, y), CLR_INVALID) << x << ", " << y;
+  }
+  for (COLORREF colour : {RGB(0, 0, 0), RGB(255, 255, 255)}) EXPECT_NE(colour, CLR_INVALID);
+  EXPECT_EQ(GetPixel(HDC(), 0, 0), CLR_INVALID);
+}
+
+TEST(DrawObjects, ColourCountOfDisplayAndMemoryDevices) {
+  HBITMAP screen = CreateCompatibleBitmap(nullptr, 4, 4);
+  HDC display = CreateSurfaceDC(screen, POINT{0, 0}, RECT{0, 0, 4, 4});
+  HDC memory = CreateCompatibleDC(display);
+  EXPECT_GT(GetDeviceCaps(display, NUMCOLORS), 16);
+  EXPECT_EQ(GetDeviceCaps(memory, NUMCOLORS), GetDeviceCaps(display, NUMCOLORS));
+  for (int count : {16, 2, -1}) {
+    ASSERT_TRUE(SetDeviceColorCount(memory, count));
+    EXPECT_EQ(GetDeviceCaps(memory, NUMCOLORS), count);
+    // A context made like it reports the same.
+    HDC like = CreateCompatibleDC(memory);
+    EXPECT_EQ(GetDeviceCaps(like, NUMCOLORS), count);
+    DeleteDC(like);
+  }
+  DeleteDC(memory);
+  DeleteDC(display);
+  DeleteObject(screen);
+}
+
+TEST(DrawObjects, SurfaceContextDrawsOnlyInsideItsClipAtItsOrigin) {
+  Canvas screen(6, 4, RGB(0, 0, 0));
+  HDC window = CreateSurfaceDC(screen.bitmap(), POINT{2, 1}, RECT{1, 1, 5, 3});
+  // Only memory contexts take bitmaps.
+  HBITMAP other = CreateCompatibleBitmap(window, 1, 1);
+  EXPECT_FALSE(SelectObject(window, other));
+  DeleteObject(other);
+  RECT all{-10, -10, 10, 10};
+  FillRect(window, &all, GetStockBrush(WHITE_BRUSH));
+  EXPECT_EQ(screen.Mask(RGB(255, 255, 255)), lumivane::test::Rows({
+                                                 "......",
+                                                 ".####.",
+                                                 ".####.",
+                                                 "......",
+                                             }));
+  EXPECT_EQ(GetPixel(window, 0, 0), RGB(255, 255, 255));   // surface (2, 1)
+  EXPECT_EQ(GetPixel(window, -1, 0), RGB(255, 255, 255));  // surface (1, 1)
+  EXPECT_EQ(GetPixel(window, -2, 0), CLR_INVALID);          // left of the clip
+  EXPECT_EQ(GetPixel(window, 0, 2), CLR_INVALID);           // below the clip
+  EXPECT_EQ(GetDeviceCaps(window, HORZRES), 4);
+  DeleteDC(window);
+}
+
+}  // namespace

@@ -1,13 +1,14 @@
 // The embedded DigitStrip against its cell tables, and its load and release.
 #include <gtest/gtest.h>
 
-#include "canvas.h"
 #include "panel/digit_strip.h"
 #include "platform/draw/gdi.h"
 #include "strip_pixels.h"
 #include "test_instance.h"
+#include "tests/platform/draw/canvas.h"
 
 using namespace plat;
+using lumivane::test::Canvas;
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(DigitStrip, EveryPixelMatchesTheCellTables) {
   HBITMAP previous = SelectObject(strip, DigitStrip);
   BitBlt(canvas.dc(), 0, 0, 136, 16, strip, 0, 0, SRCCOPY);
   // The image is exactly 136 x 16: nothing beyond it.
-  EXPECT_NE(GetPixel(strip, 136, 0), StripBlack);
-  EXPECT_NE(GetPixel(strip, 0, 16), StripBlack);
+  EXPECT_EQ(GetPixel(strip, 136, 0), CLR_INVALID);
+  EXPECT_EQ(GetPixel(strip, 0, 16), CLR_INVALID);
   SelectObject(strip, previous);
   DeleteDC(strip);
   FreeDigitStrip();
@@ -27,10 +28,9 @@ TEST(DigitStrip, EveryPixelMatchesTheCellTables) {
   int wrong = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 136; ++x)
-      if (canvas.Pixel(x, y) != ExpectedStripPixel(x, y) && ++wrong <= 5)
-        ADD_FAILURE() << "strip pixel (" << x << ", " << y << ") is " << std::hex << canvas.Pixel(x, y)
+      if (canvas.At(x, y) != ExpectedStripPixel(x, y) && ++wrong <= 5)
+        ADD_FAILURE() << "strip pixel (" << x << ", " << y << ") is " << std::hex << canvas.At(x, y)
                       << ", expected " << ExpectedStripPixel(x, y);
-  if (wrong) canvas.Save("DigitStrip");
   EXPECT_EQ(wrong, 0);
 }
 

@@ -5,18 +5,10 @@
 #include "panel/led_time.h"
 #include "pixel_checks.h"
 #include "platform/draw/gdi.h"
-#include "test_instance.h"
 
 namespace {
 
-class LedTimeTest : public CanvasTest {
- protected:
-  void SetUp() override { ASSERT_TRUE(LoadDigitStrip(TestInstance())); }
-  void TearDown() override {
-    FreeDigitStrip();
-    CanvasTest::TearDown();
-  }
-};
+using LedTimeTest = DigitStripTest;
 
 struct FigureCase {
   double hours;
@@ -31,22 +23,24 @@ TEST_F(LedTimeTest, DrawsFiveStripPiecesAndNothingAround) {
       {-14.25 / 60, true, {MinusCell, 0, 1, 4}},
       {18.0 + 9.0 / 60, true, {BlankCell, 8, 0, 9}},
   };
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   const plat::GdiObjectCounts before = plat::GetGdiObjectCounts();
   for (const FigureCase& c : cases) {
     EXPECT_TRUE(DrawLedTime(canvas.dc(), 3, 2, c.hours, c.signSwitch));
     EXPECT_TRUE(FigureAt(canvas, 3, 2, c.shown)) << c.hours;
   }
-  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), 2));
-  EXPECT_TRUE(UntouchedAt(canvas, 0, 18, canvas.width(), canvas.height()));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, CanvasWidth, 2));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 18, CanvasWidth, CanvasHeight));
   EXPECT_TRUE(UntouchedAt(canvas, 0, 2, 3, 18));
-  EXPECT_TRUE(UntouchedAt(canvas, 3 + LedTimeWidth, 2, canvas.width(), 18));
+  EXPECT_TRUE(UntouchedAt(canvas, 3 + LedTimeWidth, 2, CanvasWidth, 18));
   EXPECT_EQ(plat::GetGdiObjectCounts(), before) << "a drawing object left behind";
 }
 
 TEST_F(LedTimeTest, DrawsNothingWithoutTheStrip) {
   FreeDigitStrip();
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   EXPECT_FALSE(DrawLedTime(canvas.dc(), 3, 2, 12.0, false));
-  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), canvas.height()));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, CanvasWidth, CanvasHeight));
 }
 
 }  // namespace

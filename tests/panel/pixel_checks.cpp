@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "panel/digit_strip.h"
 #include "platform/draw/gdi.h"
 #include "strip_pixels.h"
+#include "test_instance.h"
 
 using namespace plat;
 
@@ -23,7 +25,7 @@ testing::AssertionResult FigureAt(const Canvas& canvas, int x, int y, const LedC
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < LedTimeWidth; ++column) {
       const COLORREF expected = ExpectedFigurePixel(cells, column, row);
-      const COLORREF actual = canvas.Pixel(x + column, y + row);
+      const COLORREF actual = canvas.At(x + column, y + row);
       if (actual != expected) return Mismatch("figure", x + column, y + row, actual, expected);
     }
   return testing::AssertionSuccess();
@@ -31,18 +33,18 @@ testing::AssertionResult FigureAt(const Canvas& canvas, int x, int y, const LedC
 
 testing::AssertionResult LabelBoxAt(const Canvas& canvas, int left, int top, int width,
                                     const char* text) {
-  Canvas reference(canvas.width(), canvas.height(), StripBlack);
+  Canvas reference(CanvasWidth, CanvasHeight, StripBlack);
   SetBkMode(reference.dc(), TRANSPARENT);
   SetTextColor(reference.dc(), LabelGrey);
   TextOut(reference.dc(), left, top, text, int(std::strlen(text)));
   bool anyText = false;
   for (int y = top; y < top + 16; ++y) {
     for (int x = left; x < left + width; ++x) {
-      const COLORREF expected = reference.Pixel(x, y);
+      const COLORREF expected = reference.At(x, y);
       anyText |= expected == LabelGrey;
-      if (canvas.Pixel(x, y) != expected) return Mismatch("label box", x, y, canvas.Pixel(x, y), expected);
+      if (canvas.At(x, y) != expected) return Mismatch("label box", x, y, canvas.At(x, y), expected);
     }
-    if (canvas.Pixel(left + width, y) == StripBlack)
+    if (canvas.At(left + width, y) == StripBlack)
       return Mismatch("right of label box", left + width, y, StripBlack, MapColour);
   }
   if (*text && !anyText) return testing::AssertionFailure() << "no text drawn for '" << text << "'";
@@ -53,13 +55,10 @@ testing::AssertionResult UntouchedAt(const Canvas& canvas, int left, int top, in
                                      int bottom) {
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
-      if (canvas.Pixel(x, y) != MapColour) return Mismatch("map", x, y, canvas.Pixel(x, y), MapColour);
+      if (canvas.At(x, y) != MapColour) return Mismatch("map", x, y, canvas.At(x, y), MapColour);
   return testing::AssertionSuccess();
 }
 
-void CanvasTest::TearDown() {
-  if (HasFailure()) {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    canvas.Save(std::string(info->test_suite_name()) + "." + info->name());
-  }
-}
+void DigitStripTest::SetUp() { ASSERT_TRUE(LoadDigitStrip(TestInstance())); }
+
+void DigitStripTest::TearDown() { FreeDigitStrip(); }

@@ -1,10 +1,16 @@
-// Pixel checks of figures and label boxes drawn on a Canvas.
+// Pixel checks of figures and label boxes drawn on a canvas.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "canvas.h"
 #include "panel/led_time.h"
+#include "tests/platform/draw/canvas.h"
+
+using lumivane::test::Canvas;
+
+// The canvas the panel is drawn on in these tests.
+inline constexpr int CanvasWidth = 96;
+inline constexpr int CanvasHeight = 56;
 
 // The colour under the panel in these tests: neither black nor a strip or label colour.
 inline constexpr plat::COLORREF MapColour = plat::RGB(0, 128, 0);
@@ -22,9 +28,9 @@ testing::AssertionResult LabelBoxAt(const Canvas& canvas, int left, int top, int
 testing::AssertionResult UntouchedAt(const Canvas& canvas, int left, int top, int right,
                                      int bottom);
 
-// A fixture whose canvas is written out as a PNG when the test fails.
-class CanvasTest : public testing::Test {
+// The DigitStrip loaded for each test and freed after it.
+class DigitStripTest : public testing::Test {
  protected:
+  void SetUp() override;
   void TearDown() override;
-  Canvas canvas{96, 56, MapColour};
 };

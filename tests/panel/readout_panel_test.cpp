@@ -7,12 +7,11 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "pixel_checks.h"
-#include "test_instance.h"
 
 namespace {
 
 // The view starts at (2, 1), so the panel origin is (3, 2).
-const plat::RECT View{2, 1, 96, 56};
+const plat::RECT View{2, 1, CanvasWidth, CanvasHeight};
 constexpr int X0 = 3;
 constexpr int Y0 = 2;
 
@@ -41,20 +40,14 @@ struct ModeCase {
   std::vector<Row> rows;
 };
 
-class ReadoutPanelTest : public CanvasTest {
- protected:
-  void SetUp() override { ASSERT_TRUE(LoadDigitStrip(TestInstance())); }
-  void TearDown() override {
-    FreeDigitStrip();
-    CanvasTest::TearDown();
-  }
-  // Nothing drawn left of, above or below `rows` rows of the panel.
-  void ExpectMapAround(int rows) {
-    EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), Y0));
-    EXPECT_TRUE(UntouchedAt(canvas, 0, Y0, X0 - 2, canvas.height()));
-    EXPECT_TRUE(UntouchedAt(canvas, 0, Y0 + 16 * rows, canvas.width(), canvas.height()));
-  }
-};
+using ReadoutPanelTest = DigitStripTest;
+
+// Nothing drawn left of, above or below `rows` rows of the panel.
+void ExpectMapAround(const Canvas& canvas, int rows) {
+  EXPECT_TRUE(UntouchedAt(canvas, 0, 0, CanvasWidth, Y0));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, Y0, X0 - 2, CanvasHeight));
+  EXPECT_TRUE(UntouchedAt(canvas, 0, Y0 + 16 * rows, CanvasWidth, CanvasHeight));
+}
 
 TEST_F(ReadoutPanelTest, EachModeShowsItsRows) {
   const ModeCase cases[] = {
@@ -66,22 +59,23 @@ TEST_F(ReadoutPanelTest, EachModeShowsItsRows) {
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "PanelMode " << c.mode);
-    canvas.Clear(MapColour);
+    Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
     EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, SampleState(), c.mode));
     for (int r = 0; r < int(c.rows.size()); ++r) {
       EXPECT_TRUE(FigureAt(canvas, X0, Y0 + 16 * r, c.rows[r].cells)) << "row " << r;
       EXPECT_TRUE(LabelBoxAt(canvas, X0 + 44, Y0 + 16 * r, LabelBoxWidth, c.rows[r].label)) << "row " << r;
     }
-    ExpectMapAround(int(c.rows.size()));
+    ExpectMapAround(canvas, int(c.rows.size()));
     EXPECT_TRUE(UntouchedAt(canvas, X0 - 2, Y0, X0, Y0 + 16 * int(c.rows.size())));
   }
 }
 
 TEST_F(ReadoutPanelTest, ModeOneShowsTheFigureWithoutLabel) {
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, SampleState(), 1));
   EXPECT_TRUE(FigureAt(canvas, X0, Y0, Clock));
-  EXPECT_TRUE(UntouchedAt(canvas, X0 + LedTimeWidth, Y0, canvas.width(), Y0 + 16));
-  ExpectMapAround(1);
+  EXPECT_TRUE(UntouchedAt(canvas, X0 + LedTimeWidth, Y0, CanvasWidth, Y0 + 16));
+  ExpectMapAround(canvas, 1);
 }
 
 TEST_F(ReadoutPanelTest, PolarDaysShowOneTextInPlaceOfRiseAndSet) {
@@ -92,18 +86,19 @@ TEST_F(ReadoutPanelTest, PolarDaysShowOneTextInPlaceOfRiseAndSet) {
   for (const PolarCase& c : {PolarCase{-1.0, 12.0, " Polar Night"}, PolarCase{3.0, -1.0, " Polar Day  "},
                              PolarCase{-1.0, -1.0, " Polar Night"}}) {
     SCOPED_TRACE(c.text);
-    canvas.Clear(MapColour);
+    Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
     SolarState state = SampleState();
     state.sunriseHours = c.sunrise;
     state.sunsetHours = c.sunset;
     EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, state, 6));
     EXPECT_TRUE(FigureAt(canvas, X0, Y0, Clock));
     EXPECT_TRUE(LabelBoxAt(canvas, X0 - 2, Y0 + 16, 83, c.text));
-    ExpectMapAround(2);
+    ExpectMapAround(canvas, 2);
   }
 }
 
 TEST_F(ReadoutPanelTest, SunriseAtMidnightIsAFigureNotPolar) {
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   SolarState state = SampleState();
   state.sunriseHours = 0.0;
   EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, state, 6));
@@ -113,23 +108,25 @@ TEST_F(ReadoutPanelTest, SunriseAtMidnightIsAFigureNotPolar) {
 
 TEST_F(ReadoutPanelTest, WithoutTheStripRowsShowLabelsInWidenedBoxes) {
   FreeDigitStrip();
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, SampleState(), 6));
   const char* labels[] = {" LMT", " Rise", " Set "};
   for (int r = 0; r < 3; ++r)
     EXPECT_TRUE(LabelBoxAt(canvas, X0 - 2, Y0 + 16 * r, 83, labels[r])) << "row " << r;
-  ExpectMapAround(3);
+  ExpectMapAround(canvas, 3);
 
-  canvas.Clear(MapColour);
-  EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, SampleState(), 1));
-  EXPECT_TRUE(LabelBoxAt(canvas, X0 - 2, Y0, 46, ""));
-  EXPECT_TRUE(UntouchedAt(canvas, X0 + 44, Y0, canvas.width(), Y0 + 16));
-  ExpectMapAround(1);
+  Canvas bare(CanvasWidth, CanvasHeight, MapColour);
+  EXPECT_TRUE(DrawReadoutPanel(bare.dc(), View, SampleState(), 1));
+  EXPECT_TRUE(LabelBoxAt(bare, X0 - 2, Y0, 46, ""));
+  EXPECT_TRUE(UntouchedAt(bare, X0 + 44, Y0, CanvasWidth, Y0 + 16));
+  ExpectMapAround(bare, 1);
 }
 
 TEST_F(ReadoutPanelTest, ModesOutsideOneToSixDrawNothing) {
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   for (const int16_t mode : {0, -1, 7, 100, INT16_MIN, INT16_MAX}) {
     EXPECT_FALSE(DrawReadoutPanel(canvas.dc(), View, SampleState(), mode)) << mode;
-    EXPECT_TRUE(UntouchedAt(canvas, 0, 0, canvas.width(), canvas.height())) << mode;
+    EXPECT_TRUE(UntouchedAt(canvas, 0, 0, CanvasWidth, CanvasHeight)) << mode;
   }
 }
 

@@ -1,8 +1,11 @@
 // The readout panel in the composed map frame and in `lumivane snapshot`.
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "ephemeris/display_clock.h"
 #include "ephemeris/solar_tick.h"
@@ -67,25 +70,37 @@ TEST_F(FramePanelTest, PanelIsLaidOverTheMapOnlyWhenSelected) {
     }
 }
 
-TEST(SnapshotPanel, TakesASelectionFromZeroToSix) {
+// A PNG file read back into a canvas of its size.
+void ReadPng(const std::string& path, Canvas& canvas) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  for (png_uint_32 y = 0; y < image.height; ++y)
+    for (png_uint_32 x = 0; x < image.width; ++x) {
+      const png_byte* p = &rgb[3 * (y * image.width + x)];
+      SetPixel(canvas.dc(), int(x), int(y), RGB(p[0], p[1], p[2]));
+    }
+}
+
+// Bad selections are refused with the other bad options (tests/shell).
+TEST(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
   const std::string path = testing::TempDir() + "snapshot-panel.png";
-  struct Case {
-    const char* value;
-    int exitCode;
-  };
-  for (const Case& c : {Case{"6", 0}, Case{"0", 0}, Case{"7", 2}, Case{"-1", 2}, Case{"2x", 2}, Case{"", 2}}) {
+  for (const int16_t mode : {6, 0}) {
     std::ostringstream out, err;
     const SnapshotCommandContext context{out, err, [] { return 0; }, [] { return LocationSettings{}; }};
-    EXPECT_EQ(RunSnapshotCommand({"--at", "2026-12-16T13:30:00", "--size", "300x150", "--panel", c.value, "-o", path},
+    ASSERT_EQ(RunSnapshotCommand({"--at", "2026-12-16T13:30:00", "--size", "200x100", "--panel",
+                                  std::to_string(mode), "-o", path},
                                  context),
-              c.exitCode)
-        << c.value;
-    if (c.exitCode == 2) {
-      EXPECT_NE(err.str().find("--panel"), std::string::npos) << err.str();
-    }
+              0)
+        << err.str();
+    Canvas snapshot(200, 100);
+    ReadPng(path, snapshot);
+    EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "PanelMode " << mode;
+    EXPECT_FALSE(DigitStrip) << "the strip is released after the snapshot";
   }
-  EXPECT_EQ(PanelMode, 0) << "the last good snapshot had no panel";
-  EXPECT_FALSE(DigitStrip) << "the strip is released after the snapshot";
   std::remove(path.c_str());
 }
 

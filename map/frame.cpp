@@ -5,6 +5,7 @@
 #include "map/night_shading.h"
 #include "map/overlays.h"
 #include "map/projection.h"
+#include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
 
 using namespace plat;
@@ -30,6 +31,7 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
   ShadeNight(frameDc, client, state.declination);
   DrawOverlays(frameDc, client, shift);
   DrawAccelerateMark(frameDc, client);
+  if (PanelMode != 0) DrawReadoutPanel(frameDc, client, state, PanelMode);
   BitBlt(target, 0, 0, w, h, frameDc, 0, 0, SRCCOPY);
 
   SelectObject(mapDc, previousMap);

@@ -1,5 +1,6 @@
 // One frame of the map view: the base map turned so the sun's meridian stands in the middle,
-// the night darkened, the marks drawn, all off screen, then one block copy to the target.
+// the night darkened, the marks and the readout panel drawn, all off screen, then one block
+// copy to the target.
 #pragma once
 
 #include <cstdint>

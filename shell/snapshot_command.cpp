@@ -10,6 +10,8 @@
 #include "map/frame.h"
 #include "map/projection.h"
 #include "map/view_limits.h"
+#include "panel/digit_strip.h"
+#include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
 #include "shell/moment_options.h"
 
@@ -19,10 +21,14 @@ namespace {
 
 const char* const SnapshotHelp =
     "usage: lumivane snapshot [--at YYYY-MM-DDTHH:MM:SS] [--size WxH] [--lon DEG] [--lat DEG]\n"
-    "                         [--zone HOURS] [--dst 0|1] [--noclip] [-o FILE.png]\n"
+    "                         [--zone HOURS] [--dst 0|1] [--panel N] [--noclip] [-o FILE.png]\n"
     "The map view's frame at a local clock time and place, as the window shows it, written as a\n"
     "PNG (default lumivane.png); defaults are the saved location, the current local time and\n"
-    "the largest view.\n";
+    "the largest view. --panel N lays the readout panel's selection N (1 to 6) over the map;\n"
+    "0, the default, shows none.\n";
+
+// The program's own module: any instance finds its embedded resources.
+const HINSTANCE ProgramInstance{1};
 
 // "WxH" with both numbers a size the map view can have.
 std::optional<SIZE> ParseViewSize(std::string_view text) {
@@ -35,6 +41,15 @@ std::optional<SIZE> ParseViewSize(std::string_view text) {
   };
   if (!parse(text.substr(0, x), w) || !parse(text.substr(x + 1), h) || !IsPossibleMapViewSize(w, h)) return std::nullopt;
   return SIZE{w, h};
+}
+
+// A readout panel selection, 0 to 6.
+std::optional<int16_t> ParsePanelMode(std::string_view text) {
+  int16_t mode = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 6)
+    return std::nullopt;
+  return mode;
 }
 
 // The frame exactly as the map view composes it onto the screen: bitmaps made as on a size
@@ -68,6 +83,7 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   SIZE size = LargestMapView;
   bool noclip = false;
   std::string output = "lumivane.png";
+  int16_t panelMode = 0;
   auto fail = [&](const std::string& message) {
     context.err << "lumivane snapshot: " << message << "\n";
     return 2;
@@ -82,7 +98,7 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
       noclip = true;
       continue;
     }
-    if (name != "--size" && name != "-o" && !IsMomentOption(name))
+    if (name != "--size" && name != "-o" && name != "--panel" && !IsMomentOption(name))
       return fail("unknown option '" + name + "' (see lumivane snapshot --help)");
     if (i + 1 >= args.size()) return fail(name + ": missing value");
     const std::string& value = args[++i];
@@ -93,6 +109,10 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
                     std::to_string(SmallestMapView.cy) + " to " + std::to_string(LargestMapView.cx) + "x" +
                     std::to_string(LargestMapView.cy) + ", a size the map view can have");
       size = *parsed;
+    } else if (name == "--panel") {
+      const auto parsed = ParsePanelMode(value);
+      if (!parsed) return fail("--panel '" + value + "': expected a panel selection from 0 to 6");
+      panelMode = *parsed;
     } else if (name == "-o") {
       if (value.empty()) return fail("-o: expected a file name");
       output = value;
@@ -108,7 +128,11 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   LastDayOfMonth = 0;
   SolarState state;
   state.displayClock = options.displayClock.value_or(context.now());
+  // The strip is held as from the main window's creation.
+  PanelMode = panelMode;
+  LoadDigitStrip(ProgramInstance);
   const HBITMAP picture = ComposeSnapshot(size, state);
+  FreeDigitStrip();
   const bool written = WritePngWhole(picture, output);
   DeleteObject(picture);
   if (!written) {

@@ -97,7 +97,8 @@ TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size", "300x74"},     {"--size", "300x231"},  {"--size", "300"},      {"--size", "300x"},
       {"--size", "x150"},       {"--size", "300x150x2"}, {"--size", "3e2x150"}, {"--size", " 300x150"},
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
-      {"--panel", "3"},         {"-o", ""},             {"--frobnicate"},
+      {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
+      {"--frobnicate"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
 
 namespace {
@@ -12,6 +13,8 @@ const char* const Usage =
     "usage: lumivane [noclip]\n"
     "       lumivane sun [--at YYYY-MM-DDTHH:MM:SS] [--lon DEG] [--lat DEG] [--zone HOURS] [--dst 0|1]\n"
     "                    [--json] [--stdin]\n"
+    "       lumivane snapshot [--at ...] [--size WxH] [--lon ...] [--lat ...] [--zone ...] [--dst ...]\n"
+    "                         [--noclip] [-o FILE.png]\n"
     "       lumivane --help | --version\n";
 
 SunCommandContext StandardContext() {
@@ -33,6 +36,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return 0;
   }
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
+  if (first == "snapshot")
+    return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, [] { return LocationSettings{}; }});
   std::cerr << "lumivane: unknown command or option '" << first << "' (see lumivane --help)\n";
   return 2;
 }

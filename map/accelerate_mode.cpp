@@ -1,0 +1,3 @@
+#include "map/accelerate_mode.h"
+
+int16_t AccelerateMode = 0;

@@ -1,0 +1,88 @@
+#include "map/base_map.h"
+
+#include "map/coastline.h"
+#include "platform/draw/gdi.h"
+
+using namespace plat;
+
+HBITMAP MapBitmap;
+HBITMAP FrameBitmap;
+std::vector<POINT> PolygonPoints;
+
+namespace {
+
+constexpr int PolarClassLatitude = 67;
+
+void DeleteBitmap(HBITMAP& bitmap) {
+  if (bitmap) DeleteObject(bitmap);
+  bitmap = {};
+}
+
+}  // namespace
+
+void FreeMapBitmaps() {
+  DeleteBitmap(MapBitmap);
+  DeleteBitmap(FrameBitmap);
+}
+
+void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
+  FreeMapBitmaps();
+  if (!IsDrawableView(client)) return;
+  const int w = client.right;
+  const int h = client.bottom;
+  MapBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
+  FrameBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
+
+  const HBRUSH sea = CreateSolidBrush(SeaColour);
+  const HDC memory = CreateCompatibleDC(viewDc);
+  const HBITMAP previous = SelectObject(memory, MapBitmap);
+  const RECT whole{0, 0, w + 1, h + 1};
+  FillRect(memory, &whole, sea);
+  DeleteObject(sea);
+  DrawBaseMap(memory, client);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
+
+void DrawBaseMap(HDC memoryDc, const RECT& client) {
+  if (!IsDrawableView(client)) return;
+  const MapProjection projection = ComputeProjection(client);
+  const int16_t* cursor = CoastlinePoints;
+  for (const int16_t count : CoastlineCounts) cursor = FillOutline(memoryDc, cursor, count, projection);
+
+  const HPEN pen = CreatePen(PS_SOLID, 1, MeridianColour);
+  const HPEN previous = SelectObject(memoryDc, pen);
+  MoveToEx(memoryDc, projection.meridianX, 0, nullptr);
+  LineTo(memoryDc, projection.meridianX, client.bottom);
+  SelectObject(memoryDc, previous);
+  DeleteObject(pen);
+}
+
+const int16_t* FillOutline(HDC dc, const int16_t* cursor, int16_t count, const MapProjection& projection) {
+  PolygonPoints.clear();
+  int least = 25000;
+  int greatest = -25000;
+  for (int i = 0; i < count; ++i) {
+    const int16_t lon = cursor[2 * i];
+    const int16_t lat = cursor[2 * i + 1];
+    PolygonPoints.push_back(ProjectVertex(projection, lon, lat));
+    if (lat < least) least = lat;
+    if (lat > greatest) greatest = lat;
+  }
+  const int classLatitude = (greatest + least) / 200;
+  COLORREF colour = classLatitude < -PolarClassLatitude || classLatitude > PolarClassLatitude ? PolarColour : LandColour;
+  if (count > 0) {
+    const POINT last = PolygonPoints.back();
+    if (GetPixel(dc, last.x, last.y) == LandColour) colour = SeaColour;  // an inland water
+  }
+
+  if (const HRGN region = CreatePolygonRgn(PolygonPoints.data(), count, ALTERNATE)) {
+    const HBRUSH brush = CreateSolidBrush(colour);
+    const HBRUSH previous = SelectObject(dc, brush);
+    PaintRgn(dc, region);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
+    DeleteObject(region);
+  }
+  return cursor + 2 * count;
+}

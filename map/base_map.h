@@ -1,0 +1,36 @@
+// The unturned world map at the view's size, drawn once per size change into MapBitmap, and
+// the frame bitmap that receives each composed frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "map/projection.h"
+#include "platform/types.h"
+
+// Both W + 1 by H + 1 for a W x H view (the spare column and row are sea and never shown);
+// 0 while none exists. Created, replaced and freed as a pair.
+extern plat::HBITMAP MapBitmap;
+extern plat::HBITMAP FrameBitmap;
+
+// Projected points of one outline, or of the terminator polygon.
+extern std::vector<plat::POINT> PolygonPoints;
+
+constexpr plat::COLORREF SeaColour = plat::RGB(0, 0, 192);
+constexpr plat::COLORREF LandColour = plat::RGB(0, 255, 0);
+constexpr plat::COLORREF PolarColour = plat::RGB(192, 192, 192);
+constexpr plat::COLORREF MeridianColour = plat::RGB(128, 0, 0);
+
+// Replaces both bitmaps with ones for a view of this client rectangle, compatible with the
+// view's device context, and draws the base map. A view without area gets no bitmaps.
+void RebuildMapBitmaps(plat::HDC viewDc, const plat::RECT& client);
+
+// All outlines, then the prime meridian, onto the bitmap selected into memoryDc.
+void DrawBaseMap(plat::HDC memoryDc, const plat::RECT& client);
+
+// Projects and fills one outline of `count` vertices at `cursor`; returns the cursor after it.
+// Polar land when the middle of its latitude range lies beyond 67 degrees, land otherwise;
+// an inland water when the colour already under its last vertex is land.
+const int16_t* FillOutline(plat::HDC dc, const int16_t* cursor, int16_t count, const MapProjection& projection);
+
+void FreeMapBitmaps();

@@ -1,0 +1,19 @@
+// One frame of the map view: the base map turned so the sun's meridian stands in the middle,
+// the night darkened, the marks and the readout panel drawn, all off screen, then one block
+// copy to the target.
+#pragma once
+
+#include <cstdint>
+
+#include "ephemeris/solar_state.h"
+#include "platform/types.h"
+
+// Composes the frame for state.displayClock in a view with this client rectangle (left and top
+// 0) and copies it to target. Runs the solar tick on the record first. Does nothing while
+// MapBitmap or FrameBitmap is missing.
+void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state);
+
+// Copies the W x H base map into the frame turned left by rotationShift columns: base columns
+// rotationShift to W - 1 go to columns 0 onward, columns 0 to rotationShift - 1 follow them.
+// A shift of W or 0 leaves the map unturned.
+void TurnMapIntoFrame(plat::HDC frameDc, plat::HDC mapDc, int w, int h, int16_t rotationShift);

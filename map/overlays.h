@@ -1,0 +1,22 @@
+// The marks drawn over the shaded frame: the observer's cross, the equator ticks and, while
+// the clock runs accelerated, a blinking mark in the top-right corner.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+// 0 or 1: whether the accelerate mark shows in the current frame; changed only by
+// DrawAccelerateMark.
+extern int16_t BlinkPhase;
+
+constexpr plat::COLORREF ObserverColour = plat::RGB(255, 0, 0);
+constexpr plat::COLORREF EquatorTickColour = plat::RGB(0, 0, 0);
+constexpr plat::COLORREF AccelerateMarkColour = plat::RGB(255, 0, 0);
+
+// The cross at the observer's place (the Location settings as they are) on the map turned by
+// rotationShift, and the ticks at both edges on the equator's row.
+void DrawOverlays(plat::HDC frameDc, const plat::RECT& view, int16_t rotationShift);
+
+// Advances BlinkPhase and draws the mark on every second frame while AccelerateMode is on.
+void DrawAccelerateMark(plat::HDC frameDc, const plat::RECT& view);

@@ -1,0 +1,19 @@
+// The readout panel laid over the top-left corner of the map frame.
+#pragma once
+
+#include <cstdint>
+
+#include "ephemeris/solar_state.h"
+#include "platform/types.h"
+
+// What the panel shows: 0 nothing, 1 to 6 one of the selections. Stepped by Space in the
+// main window and kept in the profile, so any value may turn up here.
+extern int16_t PanelMode;
+
+// Width of the label box right of each figure.
+constexpr int LabelBoxWidth = 37;
+
+// Draws the rows of `panelMode` 1 pixel in from the top-left corner of `view`, leaving the
+// label colours set in the context. False, drawing nothing, for a mode outside 1 to 6.
+bool DrawReadoutPanel(plat::HDC dc, const plat::RECT& view, const SolarState& state,
+                      int16_t panelMode);

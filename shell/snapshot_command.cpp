@@ -1,0 +1,143 @@
+#include "shell/snapshot_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+
+#include "ephemeris/solar_tick.h"
+#include "map/base_map.h"
+#include "map/frame.h"
+#include "map/projection.h"
+#include "map/view_limits.h"
+#include "panel/digit_strip.h"
+#include "panel/readout_panel.h"
+#include "platform/draw/gdi.h"
+#include "shell/moment_options.h"
+
+using namespace plat;
+
+namespace {
+
+const char* const SnapshotHelp =
+    "usage: lumivane snapshot [--at YYYY-MM-DDTHH:MM:SS] [--size WxH] [--lon DEG] [--lat DEG]\n"
+    "                         [--zone HOURS] [--dst 0|1] [--panel N] [--noclip] [-o FILE.png]\n"
+    "The map view's frame at a local clock time and place, as the window shows it, written as a\n"
+    "PNG (default lumivane.png); defaults are the saved location, the current local time and\n"
+    "the largest view. --panel N lays the readout panel's selection N (1 to 6) over the map;\n"
+    "0, the default, shows none.\n";
+
+// The program's own module: any instance finds its embedded resources.
+const HINSTANCE ProgramInstance{1};
+
+// "WxH" with both numbers a size the map view can have.
+std::optional<SIZE> ParseViewSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  int w = 0, h = 0;
+  const auto parse = [](std::string_view digits, int& value) {
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && ec == std::errc() && end == digits.data() + digits.size();
+  };
+  if (!parse(text.substr(0, x), w) || !parse(text.substr(x + 1), h) || !IsPossibleMapViewSize(w, h)) return std::nullopt;
+  return SIZE{w, h};
+}
+
+// A readout panel selection, 0 to 6.
+std::optional<int16_t> ParsePanelMode(std::string_view text) {
+  int16_t mode = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 6)
+    return std::nullopt;
+  return mode;
+}
+
+// The frame exactly as the map view composes it onto the screen: bitmaps made as on a size
+// change, then one frame through the solar tick.
+HBITMAP ComposeSnapshot(SIZE size, SolarState& state) {
+  const RECT client{0, 0, size.cx, size.cy};
+  const HDC screen = CreateCompatibleDC(nullptr);
+  RebuildMapBitmaps(screen, client);
+  const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
+  const HBITMAP previous = SelectObject(screen, picture);
+  ComposeFrame(client, screen, state);
+  SelectObject(screen, previous);
+  DeleteDC(screen);
+  FreeMapBitmaps();
+  return picture;
+}
+
+// Written beside the target and renamed over it, so no half-written file is ever left.
+bool WritePngWhole(HBITMAP picture, const std::string& path) {
+  const std::string partial = path + ".partial";
+  if (WritePng(picture, partial.c_str()) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotCommandContext& context) {
+  MomentOptions options;
+  options.location = context.savedPlace();
+  SIZE size = LargestMapView;
+  bool noclip = false;
+  std::string output = "lumivane.png";
+  int16_t panelMode = 0;
+  auto fail = [&](const std::string& message) {
+    context.err << "lumivane snapshot: " << message << "\n";
+    return 2;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--help" || name == "-h") {
+      context.out << SnapshotHelp;
+      return 0;
+    }
+    if (name == "--noclip") {
+      noclip = true;
+      continue;
+    }
+    if (name != "--size" && name != "-o" && name != "--panel" && !IsMomentOption(name))
+      return fail("unknown option '" + name + "' (see lumivane snapshot --help)");
+    if (i + 1 >= args.size()) return fail(name + ": missing value");
+    const std::string& value = args[++i];
+    if (name == "--size") {
+      const auto parsed = ParseViewSize(value);
+      if (!parsed)
+        return fail("--size '" + value + "': expected WxH from " + std::to_string(SmallestMapView.cx) + "x" +
+                    std::to_string(SmallestMapView.cy) + " to " + std::to_string(LargestMapView.cx) + "x" +
+                    std::to_string(LargestMapView.cy) + ", a size the map view can have");
+      size = *parsed;
+    } else if (name == "--panel") {
+      const auto parsed = ParsePanelMode(value);
+      if (!parsed) return fail("--panel '" + value + "': expected a panel selection from 0 to 6");
+      panelMode = *parsed;
+    } else if (name == "-o") {
+      if (value.empty()) return fail("-o: expected a file name");
+      output = value;
+    } else {
+      std::string error;
+      if (TakeMomentOption(name, value, options, error) == OptionResult::Bad) return fail(error);
+    }
+  }
+
+  ClipSouth = noclip ? 0 : 1;
+  Location = options.location;
+  LocationChanged = 1;
+  LastDayOfMonth = 0;
+  SolarState state;
+  state.displayClock = options.displayClock.value_or(context.now());
+  // The strip is held as from the main window's creation.
+  PanelMode = panelMode;
+  LoadDigitStrip(ProgramInstance);
+  const HBITMAP picture = ComposeSnapshot(size, state);
+  FreeDigitStrip();
+  const bool written = WritePngWhole(picture, output);
+  DeleteObject(picture);
+  if (!written) {
+    context.err << "lumivane snapshot: cannot write '" << output << "'\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,174 @@
+#include "map/frame.h"
+
+#include <gtest/gtest.h>
+
+#include "ephemeris/display_clock.h"
+#include "map/night_shading.h"
+#include "tests/map/map_fixture.h"
+
+namespace {
+
+using namespace plat;
+
+class Frame : public MapTest {
+ protected:
+  // The map view's bitmaps for a W x H view, made as on a size change.
+  void Resize(int w, int h) {
+    const HDC screen = CreateCompatibleDC(nullptr);
+    RebuildMapBitmaps(screen, {0, 0, w, h});
+    DeleteDC(screen);
+  }
+  static int32_t Clock(int year, int month, int day, int hour, int minute) {
+    return *CalendarToClock({year, month - 1, day, 0, hour, minute, 0});
+  }
+};
+
+TEST_F(Frame, TurnCopiesTheTwoPartsOfTheMap) {
+  // A 6-column map whose columns are numbered by their blue value.
+  Canvas map(7, 2);
+  for (int x = 0; x < 7; ++x) SetPixel(map.dc(), x, 0, RGB(0, 0, x));
+  struct Case {
+    int16_t shift;
+    int blues[6];
+  };
+  const Case cases[] = {
+      {6, {0, 1, 2, 3, 4, 5}},  // W: unturned
+      {0, {0, 1, 2, 3, 4, 5}},  // a rotation fraction of exactly 1: unturned too
+      {2, {2, 3, 4, 5, 0, 1}},
+      {1, {1, 2, 3, 4, 5, 0}},
+      {5, {5, 0, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Canvas frame(7, 2, RGB(255, 255, 255));
+    TurnMapIntoFrame(frame.dc(), map.dc(), 6, 1, c.shift);
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(frame.At(x, 0), RGB(0, 0, c.blues[x])) << "shift " << c.shift << " column " << x;
+    EXPECT_EQ(frame.At(6, 0), RGB(255, 255, 255)) << "the spare column is not part of the frame";
+  }
+}
+
+TEST_F(Frame, NothingWithoutBitmaps) {
+  Canvas target(100, 50, RGB(1, 2, 3));
+  SolarState state;
+  ComposeFrame({0, 0, 100, 50}, target.dc(), state);
+  EXPECT_EQ(target.Mask(RGB(1, 2, 3)).find('.'), std::string::npos);
+}
+
+// At 12:00 UT on the June solstice the sun stands near Greenwich: the map is turned by about
+// half its width, the prime meridian stays near the middle, and the south is dark.
+TEST_F(Frame, PrimeMeridianAndNightAtAChosenMoment) {
+  constexpr int W = 472, H = 240;
+  Resize(W, H);
+  Canvas target(W, H);
+  SolarState state;
+  state.displayClock = Clock(2024, 6, 21, 12, 0);
+  ComposeFrame({0, 0, W, H}, target.dc(), state);
+
+  const int16_t shift = RotationShift(W, RotationFraction);
+  const int meridian = TurnedColumn(236, shift, W);
+  EXPECT_NEAR(meridian, 236, 3);
+  EXPECT_GT(state.declination, 23.0);
+  for (int y : {10, 60, 100}) EXPECT_EQ(target.At(meridian, y), MeridianColour) << y;
+  // The middle column, under the sun, has no night; the edge columns are dark at the bottom.
+  const MapProjection p = ComputeProjection({0, 0, W, H});
+  EXPECT_EQ(target.At(200, 230), SeaColour);  // South Atlantic, by day
+  EXPECT_EQ(target.At(0, 230), RGB(0, 0, 128));   // Pacific, by night
+  EXPECT_EQ(target.At(0, p.equatorY), EquatorTickColour);
+  // Greenwich on the equator: the observer's cross.
+  const int x = TurnedColumn(p.meridianX, shift, W);
+  EXPECT_EQ(target.At(x, p.equatorY - 1), ObserverColour);
+}
+
+// Known places on the composed frame at a moment when they lie in daylight.
+TEST_F(Frame, LandSeaPolarAndInlandWaterColours) {
+  constexpr int W = 480, H = 200;
+  struct Place {
+    const char* name;
+    double lon, lat;
+    COLORREF colour;
+  };
+  struct Moment {
+    int month, day, hour;
+    int16_t clip;
+    std::vector<Place> places;
+  };
+  const Moment moments[] = {
+      {6, 21, 10, 1, {{"Africa", 20, 10, LandColour}, {"Caspian Sea", 51, 42, SeaColour},
+                      {"Greenland", -40, 72, PolarColour}, {"Indian Ocean", 70, -10, SeaColour}}},
+      {12, 21, 12, 0, {{"Antarctica", 20, -80, PolarColour}, {"Africa", 25, -20, LandColour}}},
+  };
+  for (const Moment& m : moments) {
+    ClipSouth = m.clip;
+    Resize(W, H);
+    Canvas target(W, H);
+    SolarState state;
+    state.displayClock = Clock(2024, m.month, m.day, m.hour, 0);
+    ComposeFrame({0, 0, W, H}, target.dc(), state);
+    const int16_t shift = RotationShift(W, RotationFraction);
+    const MapProjection p = ComputeProjection({0, 0, W, H});
+    for (const Place& place : m.places) {
+      const POINT at = ProjectVertex(p, int16_t(place.lon * 100), int16_t(place.lat * 100));
+      EXPECT_EQ(target.At(TurnedColumn(at.x, shift, W), at.y), place.colour) << place.name;
+    }
+  }
+}
+
+// What one channel of a night pixel becomes under each mix mode.
+COLORREF Darkened(COLORREF day, bool masked) {
+  const auto channel = [&](int v) { return masked ? (v & 128) : 255 - (v | 128); };
+  return RGB(channel(GetRValue(day)), channel(GetGValue(day)), channel(GetBValue(day)));
+}
+
+// At the solstices (declination about 23.44 degrees) on a 472 x 240 view the terminator
+// crosses column 2 and the middle column at row 33; the frame there is the turned base map,
+// darkened below the curve in June and above it in December, under either mix mode.
+TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
+  constexpr int W = 472, H = 240;
+  struct Case {
+    int month;
+    int column;
+    int firstNight, lastNight;  // rows; -1: none
+  };
+  const Case cases[] = {
+      {6, 2, 33, 239}, {6, 236, -1, -1}, {12, 2, 0, 239}, {12, 236, 0, 32},
+  };
+  Resize(W, H);
+  const auto base = BitmapPixels(MapBitmap);
+  for (int colours : {DISPLAY_NUMCOLORS, 16}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "month " << c.month << " column " << c.column << " colours " << colours);
+      Canvas target(W, H);
+      SetDeviceColorCount(target.dc(), colours);
+      SolarState state;
+      state.displayClock = Clock(2024, c.month, 21, 12, 0);
+      ComposeFrame({0, 0, W, H}, target.dc(), state);
+      const int16_t shift = RotationShift(W, RotationFraction);
+      const int baseColumn = (c.column + shift) % W;
+      for (int y = 0; y < H; ++y) {
+        if (y >= 137 && y <= 139) continue;  // the equator ticks and the observer's cross
+        const COLORREF day = base[y * (W + 1) + baseColumn];
+        const bool night = y >= c.firstNight && y <= c.lastNight;
+        ASSERT_EQ(target.At(c.column, y), night ? Darkened(day, colours > 16) : day) << "row " << y;
+      }
+    }
+  }
+}
+
+TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
+  const GdiObjectCounts before = GetGdiObjectCounts();
+  Resize(300, 150);
+  Canvas target(480, 280);
+  const GdiObjectCounts withBitmaps = GetGdiObjectCounts();
+  AccelerateMode = 1;
+  SolarState state;
+  state.displayClock = Clock(2024, 3, 1, 0, 0);
+  for (int i = 0; i < 200; ++i) {
+    if (i == 100) Resize(480, 280);
+    state.displayClock += 3600;
+    ComposeFrame({0, 0, i < 100 ? 300 : 480, i < 100 ? 150 : 280}, target.dc(), state);
+  }
+  EXPECT_EQ(GetGdiObjectCounts(), withBitmaps);
+  FreeMapBitmaps();
+  EXPECT_EQ(GetGdiObjectCounts().bitmaps, before.bitmaps + 1);  // only the target's
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "shell/snapshot_command.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "ephemeris/solar_tick.h"
+#include "map/base_map.h"
+#include "map/frame.h"
+#include "map/projection.h"
+#include "platform/draw/gdi.h"
+
+namespace {
+
+using namespace plat;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+constexpr int32_t Now = 1718971200;  // 2024-06-21 12:00:00
+
+Outcome Snapshot(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const SnapshotCommandContext context{out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }};
+  const int status = RunSnapshotCommand(args, context);
+  ClipSouth = 1;
+  return {status, out.str(), err.str()};
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The frame as the map view composes it, straight from the map's own procedures, as a PNG.
+std::string ComposedFrame(int w, int h, int32_t clock, LocationSettings place, int16_t clip) {
+  ClipSouth = clip;
+  Location = place;
+  LocationChanged = 1;
+  const HDC screen = CreateCompatibleDC(nullptr);
+  RebuildMapBitmaps(screen, {0, 0, w, h});
+  const HBITMAP target = CreateCompatibleBitmap(screen, w, h);
+  const HBITMAP previous = SelectObject(screen, target);
+  SolarState state;
+  state.displayClock = clock;
+  ComposeFrame({0, 0, w, h}, screen, state);
+  SelectObject(screen, previous);
+  EXPECT_TRUE(WritePng(target, "snap_expected.png"));
+  DeleteObject(target);
+  DeleteDC(screen);
+  FreeMapBitmaps();
+  ClipSouth = 1;
+  return FileBytes("snap_expected.png");
+}
+
+TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
+  struct Case {
+    std::vector<std::string> args;
+    int w, h;
+    int32_t clock;
+    LocationSettings place;
+    int16_t clip;
+  };
+  const Case cases[] = {
+      {{"-o", "snap_default.png"}, 470, 230, Now, {7.1, 50.73, 1, 0}, 1},
+      {{"--at", "2024-12-21T06:30:00", "--size", "300x150", "--lon", "-70", "--lat", "-33", "--zone", "-4", "--dst", "1",
+        "--noclip", "-o", "snap_options.png"},
+       300, 150, 1734762600, {-70, -33, -4, 1}, 0},
+      {{"--size", "130x75", "-o", "snap_smallest.png"}, 130, 75, Now, {7.1, 50.73, 1, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.args.back();
+    std::filesystem::remove(path);
+    const Outcome r = Snapshot(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // The same encoder on the same pixels gives the same bytes; the header holds the size.
+    const std::string written = FileBytes(path);
+    ASSERT_GT(written.size(), 24u);
+    EXPECT_EQ(std::uint32_t(png_get_uint_32(reinterpret_cast<png_const_bytep>(written.data() + 16))), std::uint32_t(c.w));
+    EXPECT_EQ(std::uint32_t(png_get_uint_32(reinterpret_cast<png_const_bytep>(written.data() + 20))), std::uint32_t(c.h));
+    EXPECT_TRUE(written == ComposedFrame(c.w, c.h, c.clock, c.place, c.clip)) << path;
+  }
+  EXPECT_EQ(GetGdiObjectCounts(), GdiObjectCounts{});
+}
+
+TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
+  const std::vector<std::string> bad[] = {
+      {"--size", "0x100"},      {"--size", "-130x100"}, {"--size", "129x100"},  {"--size", "471x100"},
+      {"--size", "300x74"},     {"--size", "300x231"},  {"--size", "300"},      {"--size", "300x"},
+      {"--size", "x150"},       {"--size", "300x150x2"}, {"--size", "3e2x150"}, {"--size", " 300x150"},
+      {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
+      {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
+      {"--frobnicate"},
+  };
+  for (std::vector<std::string> args : bad) {
+    std::filesystem::remove("snap_bad.png");
+    args.insert(args.begin(), {"-o", "snap_bad.png"});
+    const Outcome r = Snapshot(args);
+    EXPECT_EQ(r.status, 2) << args[2];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("lumivane snapshot: ", 0), 0u) << r.err;
+    EXPECT_FALSE(std::filesystem::exists("snap_bad.png")) << args[2];
+  }
+}
+
+TEST(SnapshotCommand, AFileThatCannotBeWrittenIsNotLeftHalfWritten) {
+  const Outcome r = Snapshot({"-o", "no/such/folder/snap.png"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lumivane snapshot: cannot write 'no/such/folder/snap.png'\n");
+  // A folder in the file's place: the picture is made but cannot replace it.
+  std::filesystem::create_directories("snap_folder.png");
+  EXPECT_EQ(Snapshot({"-o", "snap_folder.png"}).status, 1);
+  EXPECT_FALSE(std::filesystem::exists("snap_folder.png.partial"));
+  EXPECT_TRUE(std::filesystem::is_directory("snap_folder.png"));
+}
+
+}  // namespace

@@ -174,6 +174,41 @@ TEST_F(DialogsTest, ControlsAskTheDialogForTheirColoursWhenTheyPaint) {
   for (int id : {416, 415, 410, 411, IDOK}) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
 }
 
+// Draws red into the black frame 416 whenever it asks for its colours, as the spin arrows do.
+BOOL PaintingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CTLCOLOR && HWND(LOWORD(static_cast<std::uintptr_t>(lParam))) == GetDlgItem(dialog, 416)) {
+    HWND frame = GetDlgItem(dialog, 416);
+    HDC dc = GetDC(frame);
+    RECT r;
+    GetClientRect(frame, &r);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &r, red);
+    DeleteObject(red);
+    ReleaseDC(frame, dc);
+    return FALSE;
+  }
+  return TestDialogProc(dialog, message, wParam, lParam);
+}
+
+TEST_F(DialogsTest, WhatTheDialogDrawsIntoAFrameWhileItPaintsStaysInside) {
+  Script script({[] {
+    HWND frame = GetDlgItem(seen.dialog, 416);
+    RECT r;
+    GetWindowRect(frame, &r);
+    HBITMAP screen = headless::RenderScreen();
+    HDC dc = CreateSurfaceDC(screen, {0, 0}, {0, 0, 1024, 768});
+    EXPECT_EQ(GetPixel(dc, (r.left + r.right) / 2, (r.top + r.bottom) / 2), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, r.left, r.top + 2), RGB(0, 0, 0));  // the frame
+    EXPECT_EQ(GetPixel(dc, r.left - 1, r.top + 2), RGB(192, 192, 192));  // the dialog around it
+    DeleteDC(dc);
+    if (::testing::Test::HasFailure()) WritePng(screen, "frame_static.actual.png");
+    DeleteObject(screen);
+    headless::PressKey(VK_ESCAPE);
+  }});
+  auto t = ParseDialogTemplate(EveryControl);
+  DialogBoxIndirect(ProgramInstance(), *t, owner_, PaintingDialogProc);
+}
+
 TEST_F(DialogsTest, TheDropDownListOpensScrollsAndChoosesByMouse) {
   int result = Run({
       [] { headless::Click(Centre(410)); },

@@ -44,6 +44,6 @@ def bmp():
 
 
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/icon100.bmp"
+    out = sys.argv[1] if len(sys.argv) > 1 else "resources/icon100.bmp"  # run from the project root
     with open(out, "wb") as f:
         f.write(bmp())

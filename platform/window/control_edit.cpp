@@ -13,7 +13,7 @@ namespace plat::detail {
 namespace {
 
 constexpr const char* EditClassName = "edit";
-constexpr int Margin = 2;
+constexpr int Margin = 1;
 
 struct EditState : WindowExtra {
   std::size_t caret = 0;

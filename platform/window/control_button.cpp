@@ -87,21 +87,19 @@ LRESULT ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!w) return 0;
   ButtonState& s = State(button);
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(button, &ps);
-      RECT r;
-      GetClientRect(button, &r);
-      bool focused = GetFocus() == button;
-      if (IsCheckBox(*w)) {
-        PaintCheckBox(button, *w, ps.hdc, r, s.checked, focused);
-      } else {
-        FillWithControlColour(button, ps.hdc, CTLCOLOR_BTN);
-        PaintPushButton(*w, ps.hdc, r, s.pressed, focused);
-      }
-      EndPaint(button, &ps);
+    case WM_PAINT:
+      PaintWith(button, [&](HDC dc) {
+        RECT r;
+        GetClientRect(button, &r);
+        bool focused = GetFocus() == button;
+        if (IsCheckBox(*w)) {
+          PaintCheckBox(button, *w, dc, r, s.checked, focused);
+        } else {
+          FillWithControlColour(button, dc, CTLCOLOR_BTN);
+          PaintPushButton(*w, dc, r, s.pressed, focused);
+        }
+      });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:

@@ -236,13 +236,9 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
       MoveWindow(combo, w->rect.left, w->rect.top, w->rect.right - w->rect.left, ItemHeight() + 7, FALSE);
       return 0;
     }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(combo, &ps);
-      PaintBox(combo, ps.hdc);
-      EndPaint(combo, &ps);
+    case WM_PAINT:
+      PaintWith(combo, [&](HDC dc) { PaintBox(combo, dc); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:
@@ -355,10 +351,7 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
-    PAINTSTRUCT ps;
-    BeginPaint(list, &ps);
-    PaintList(list, ps.hdc);
-    EndPaint(list, &ps);
+    PaintWith(list, [&](HDC dc) { PaintList(list, dc); });
     return 0;
   }
   return DefWindowProc(list, message, wParam, lParam);

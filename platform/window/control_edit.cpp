@@ -85,13 +85,9 @@ LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!w) return 0;
   EditState& s = State(edit);
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(edit, &ps);
-      Paint(edit, ps.hdc);
-      EndPaint(edit, &ps);
+    case WM_PAINT:
+      PaintWith(edit, [&](HDC dc) { Paint(edit, dc); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_SETTEXT:

@@ -52,19 +52,17 @@ LRESULT StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
       return HTTRANSPARENT;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(control, &ps);
-      RECT r;
-      GetClientRect(control, &r);
-      switch (w->style & 0xF) {
-        case SS_BLACKFRAME: PaintFrameStatic(control, ps.hdc, r); break;
-        case SS_ICON: PaintIconStatic(control, *w, ps.hdc); break;
-        default: PaintText(control, *w, ps.hdc, r); break;
-      }
-      EndPaint(control, &ps);
+    case WM_PAINT:
+      PaintWith(control, [&](HDC dc) {
+        RECT r;
+        GetClientRect(control, &r);
+        switch (w->style & 0xF) {
+          case SS_BLACKFRAME: PaintFrameStatic(control, dc, r); break;
+          case SS_ICON: PaintIconStatic(control, *w, dc); break;
+          default: PaintText(control, *w, dc, r); break;
+        }
+      });
       return 0;
-    }
     case WM_SETTEXT:
       DefWindowProc(control, message, wParam, lParam);
       InvalidateRect(control, nullptr, TRUE);

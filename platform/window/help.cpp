@@ -115,13 +115,9 @@ void ShowTopic(HWND window, std::size_t topic) {
 
 LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(window, &ps);
-      PaintViewer(window, ps.hdc);
-      EndPaint(window, &ps);
+    case WM_PAINT:
+      PaintWith(window, [&](HDC dc) { PaintViewer(window, dc); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONDOWN:

@@ -96,10 +96,7 @@ void PaintMenu(HWND window, HDC dc) {
 
 LRESULT MenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
-    PAINTSTRUCT ps;
-    BeginPaint(window, &ps);
-    PaintMenu(window, ps.hdc);
-    EndPaint(window, &ps);
+    PaintWith(window, [&](HDC dc) { PaintMenu(window, dc); });
     return 0;
   }
   return DefWindowProc(window, message, wParam, lParam);

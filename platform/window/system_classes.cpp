@@ -12,6 +12,13 @@ void RegisterSystemClass(const char* name, WindowProc procedure, UINT style) {
   RegisterClass(&wc);
 }
 
+void PaintWith(HWND window, const std::function<void(HDC)>& draw) {
+  PAINTSTRUCT ps;
+  BeginPaint(window, &ps);
+  draw(ps.hdc);
+  EndPaint(window, &ps);
+}
+
 void EnsureSystemClasses() {
   static bool registered = false;
   if (registered) return;

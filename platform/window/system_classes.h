@@ -2,6 +2,8 @@
 // message box and the help viewer. Private to platform/window.
 #pragma once
 
+#include <functional>
+
 #include "platform/window/user.h"
 
 namespace plat::detail {
@@ -12,6 +14,8 @@ inline constexpr const char* ComboListClassName = "#combolist";
 inline constexpr const char* HelpClassName = "#help";
 
 void RegisterSystemClass(const char* name, WindowProc procedure, UINT style = 0);
+// A paint message of a built-in class: BeginPaint, draw, EndPaint.
+void PaintWith(HWND window, const std::function<void(HDC)>& draw);
 
 void RegisterMenuClass();
 void RegisterDialogClass();

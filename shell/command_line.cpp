@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "shell/saved_location.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
 
@@ -14,12 +15,10 @@ const char* const Usage =
     "       lumivane sun [--at YYYY-MM-DDTHH:MM:SS] [--lon DEG] [--lat DEG] [--zone HOURS] [--dst 0|1]\n"
     "                    [--json] [--stdin]\n"
     "       lumivane snapshot [--at ...] [--size WxH] [--lon ...] [--lat ...] [--zone ...] [--dst ...]\n"
-    "                         [--noclip] [-o FILE.png]\n"
+    "                         [--panel N] [--noclip] [-o FILE.png]\n"
     "       lumivane --help | --version\n";
 
-SunCommandContext StandardContext() {
-  return {std::cin, std::cout, std::cerr, WallClockNow, [] { return LocationSettings{}; }};
-}
+SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, WallClockNow, ReadSavedLocation}; }
 
 }  // namespace
 
@@ -37,7 +36,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
   }
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
-    return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, [] { return LocationSettings{}; }});
+    return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, ReadSavedLocation});
   std::cerr << "lumivane: unknown command or option '" << first << "' (see lumivane --help)\n";
   return 2;
 }

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
+
+#include "platform/window/backend.h"
 
 std::optional<double> ParseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -86,11 +87,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
 }
 
 std::int32_t WallClockNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  CalendarFields f{local.tm_year + 1900, local.tm_mon, local.tm_mday, local.tm_wday,
-                   local.tm_hour,        local.tm_min, local.tm_sec};
-  if (f.second > 59) f.second = 59;  // a leap second reads as the one before it
-  return CalendarToClock(f).value_or(INT32_MAX);
+  const plat::SYSTEMTIME t = plat::SystemWallClock();
+  const CalendarFields fields{t.wYear, t.wMonth - 1, t.wDay, t.wDayOfWeek, t.wHour, t.wMinute, t.wSecond};
+  return CalendarToClock(fields).value_or(INT32_MAX);
 }

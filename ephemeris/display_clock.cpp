@@ -21,12 +21,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-}  // namespace
-
 int DaysInMonth(int year, int month0) {
   static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month0 == 1 && IsLeapYear(year) ? 29 : Days[month0];
 }
+
+}  // namespace
 
 CalendarFields ClockToCalendar(std::int32_t displayClock) {
   const std::int64_t days = FloorDiv(displayClock, SecondsPerDay);

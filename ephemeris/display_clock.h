@@ -21,5 +21,3 @@ CalendarFields ClockToCalendar(std::int32_t displayClock);
 // The DisplayClock of the given fields (weekday ignored); nothing when the fields are not a
 // real date and time or the moment lies outside the signed 32-bit range.
 std::optional<std::int32_t> CalendarToClock(const CalendarFields& fields);
-
-int DaysInMonth(int year, int month0);

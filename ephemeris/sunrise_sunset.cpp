@@ -32,13 +32,13 @@ constexpr double BisectionWidth = 0.5 / 86400;        // days: half a second
 // Bisection inside a bracket whose ends differ in sign, to better than a second of time.
 CrossingSearch Bisect(double t1, double y1, double t2, double latitude, int evaluations) {
   double lo = t1, hi = t2;
-  const bool risingAtLo = y1 > 0;
+  const bool downAtLo = y1 > 0;
   while (hi - lo > BisectionWidth) {
     const double mid = lo + (hi - lo) / 2;
     const double y = SunDepression(mid, latitude);
     ++evaluations;
     if (y == 0) return {mid, evaluations, true};
-    if ((y > 0) == risingAtLo)
+    if ((y > 0) == downAtLo)
       lo = mid;
     else
       hi = mid;

@@ -31,7 +31,7 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
   ShadeNight(frameDc, client, state.declination);
   DrawOverlays(frameDc, client, shift);
   DrawAccelerateMark(frameDc, client);
-  if (PanelMode != 0) DrawReadoutPanel(frameDc, client, state, PanelMode);
+  DrawReadoutPanel(frameDc, client, state, PanelMode);
   BitBlt(target, 0, 0, w, h, frameDc, 0, 0, SRCCOPY);
 
   SelectObject(mapDc, previousMap);

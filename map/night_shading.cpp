@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/angles.h"
 #include "map/base_map.h"
 #include "map/projection.h"
 #include "platform/draw/gdi.h"
@@ -11,8 +12,6 @@ using namespace plat;
 namespace {
 
 constexpr double EquinoxThreshold = 0.0001;
-constexpr double DegreesToRadians = 0.017453292519943;
-constexpr double RadiansToDegrees = 57.29577951308232;
 constexpr double Pi = 3.141592653589793;
 constexpr double TwoPi = 6.283185307179586;
 
@@ -31,12 +30,12 @@ void TerminatorPolygon(const MapProjection& projection, int w, int h, double dec
     PolygonPoints.push_back({w, 0});
     PolygonPoints.push_back({0, 0});
   }
-  const double slope = std::tan(declination * DegreesToRadians + Pi / 2);  // -1 / tan(declination)
+  const double slope = std::tan(declination * DegToRad + Pi / 2);  // -1 / tan(declination)
   const double step = 2 * (TwoPi / w);
   double hourAngle = -Pi;
   for (int x = 0; x <= w + 1; x += 2) {
     const double latitude = std::atan(std::cos(hourAngle) * slope);
-    PolygonPoints.push_back({x, projection.equatorY - TruncToPixel(latitude / projection.degPerPixelY * RadiansToDegrees)});
+    PolygonPoints.push_back({x, projection.equatorY - TruncToPixel(latitude / projection.degPerPixelY * RadToDeg)});
     hourAngle += step;
   }
   if (declination > 0) PolygonPoints.push_back({w, h});

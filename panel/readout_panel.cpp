@@ -20,8 +20,8 @@ struct PanelRow {
 
 // The text standing in for the sunrise and sunset rows on a day without them, or null.
 const char* PolarText(const SolarState& state) {
-  if (state.sunriseHours < 0.0) return " Polar Night";
-  if (state.sunsetHours < 0.0) return " Polar Day  ";
+  if (IsPolarNight(state)) return " Polar Night";
+  if (IsPolarDay(state)) return " Polar Day  ";
   return nullptr;
 }
 

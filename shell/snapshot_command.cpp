@@ -13,6 +13,7 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/window/program.h"
 #include "shell/moment_options.h"
 
 using namespace plat;
@@ -27,29 +28,29 @@ const char* const SnapshotHelp =
     "the largest view. --panel N lays the readout panel's selection N (1 to 6) over the map;\n"
     "0, the default, shows none.\n";
 
-// The program's own module: any instance finds its embedded resources.
-const HINSTANCE ProgramInstance{1};
+// The whole text as a decimal integer.
+std::optional<int> ParseInteger(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 // "WxH" with both numbers a size the map view can have.
 std::optional<SIZE> ParseViewSize(std::string_view text) {
   const std::size_t x = text.find('x');
   if (x == std::string_view::npos) return std::nullopt;
-  int w = 0, h = 0;
-  const auto parse = [](std::string_view digits, int& value) {
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return !digits.empty() && ec == std::errc() && end == digits.data() + digits.size();
-  };
-  if (!parse(text.substr(0, x), w) || !parse(text.substr(x + 1), h) || !IsPossibleMapViewSize(w, h)) return std::nullopt;
-  return SIZE{w, h};
+  const auto w = ParseInteger(text.substr(0, x));
+  const auto h = ParseInteger(text.substr(x + 1));
+  if (!w || !h || !IsPossibleMapViewSize(*w, *h)) return std::nullopt;
+  return SIZE{*w, *h};
 }
 
 // A readout panel selection, 0 to 6.
 std::optional<int16_t> ParsePanelMode(std::string_view text) {
-  int16_t mode = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 6)
-    return std::nullopt;
-  return mode;
+  const auto mode = ParseInteger(text);
+  if (!mode || *mode < 0 || *mode > 6) return std::nullopt;
+  return int16_t(*mode);
 }
 
 // The frame exactly as the map view composes it onto the screen: bitmaps made as on a size
@@ -130,7 +131,7 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   state.displayClock = options.displayClock.value_or(context.now());
   // The strip is held as from the main window's creation.
   PanelMode = panelMode;
-  LoadDigitStrip(ProgramInstance);
+  LoadDigitStrip(ProgramInstance());
   const HBITMAP picture = ComposeSnapshot(size, state);
   FreeDigitStrip();
   const bool written = WritePngWhole(picture, output);

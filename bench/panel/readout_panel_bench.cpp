@@ -4,13 +4,14 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/window/program.h"
 
 using namespace plat;
 
 namespace {
 
 void BM_DrawReadoutPanelMode6(benchmark::State& bench) {
-  LoadDigitStrip(HINSTANCE{1});  // any instance finds the program's resources
+  LoadDigitStrip(ProgramInstance());
   HDC frame = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(frame, 481, 281);
   HBITMAP previous = SelectObject(frame, bitmap);

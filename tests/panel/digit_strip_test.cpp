@@ -3,8 +3,8 @@
 
 #include "panel/digit_strip.h"
 #include "platform/draw/gdi.h"
+#include "platform/window/program.h"
 #include "strip_pixels.h"
-#include "test_instance.h"
 #include "tests/platform/draw/canvas.h"
 
 using namespace plat;
@@ -13,7 +13,7 @@ using lumivane::test::Canvas;
 namespace {
 
 TEST(DigitStrip, EveryPixelMatchesTheCellTables) {
-  ASSERT_TRUE(LoadDigitStrip(TestInstance()));
+  ASSERT_TRUE(LoadDigitStrip(ProgramInstance()));
   Canvas canvas(136, 16, RGB(0, 0, 255));
   HDC strip = CreateCompatibleDC(canvas.dc());
   HBITMAP previous = SelectObject(strip, DigitStrip);
@@ -38,7 +38,7 @@ TEST(DigitStrip, LoadsOnceAndFreesOnce) {
   const GdiObjectCounts before = GetGdiObjectCounts();
   EXPECT_FALSE(LoadDigitStrip(HINSTANCE{}));
   EXPECT_FALSE(DigitStrip);
-  ASSERT_TRUE(LoadDigitStrip(TestInstance()));
+  ASSERT_TRUE(LoadDigitStrip(ProgramInstance()));
   const HBITMAP held = DigitStrip;
   EXPECT_TRUE(LoadDigitStrip(HINSTANCE{}));  // already held
   EXPECT_EQ(DigitStrip, held);

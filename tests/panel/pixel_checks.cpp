@@ -5,8 +5,8 @@
 
 #include "panel/digit_strip.h"
 #include "platform/draw/gdi.h"
+#include "platform/window/program.h"
 #include "strip_pixels.h"
-#include "test_instance.h"
 
 using namespace plat;
 
@@ -59,6 +59,6 @@ testing::AssertionResult UntouchedAt(const Canvas& canvas, int left, int top, in
   return testing::AssertionSuccess();
 }
 
-void DigitStripTest::SetUp() { ASSERT_TRUE(LoadDigitStrip(TestInstance())); }
+void DigitStripTest::SetUp() { ASSERT_TRUE(LoadDigitStrip(ProgramInstance())); }
 
 void DigitStripTest::TearDown() { FreeDigitStrip(); }

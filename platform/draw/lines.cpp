@@ -60,7 +60,7 @@ BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
 BOOL LineTo(HDC handle, int x, int y) {
   Dc* dc = Dcs().Find(handle);
   if (!dc) return FALSE;
-  const Target target = TargetOf(handle);
+  const Target target = TargetOf(*dc);
   const Pen* pen = Pens().Find(dc->pen);
   if (target.bitmap && pen && !pen->null) {
     DrawLine(target, dc->position.x + target.originX, dc->position.y + target.originY, x + target.originX,

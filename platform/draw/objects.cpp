@@ -83,16 +83,19 @@ HBITMAP AddBitmap(int width, int height) {
 }
 
 Target TargetOf(HDC handle) {
+  const Dc* dc = Dcs().Find(handle);
+  return dc ? TargetOf(*dc) : Target();
+}
+
+Target TargetOf(const Dc& dc) {
   Target target;
-  Dc* dc = Dcs().Find(handle);
-  if (!dc) return target;
-  Bitmap* bitmap = Bitmaps().Find(dc->bitmap);
+  Bitmap* bitmap = Bitmaps().Find(dc.bitmap);
   if (!bitmap) return target;
   target.bitmap = bitmap;
-  target.originX = dc->origin.x;
-  target.originY = dc->origin.y;
+  target.originX = dc.origin.x;
+  target.originY = dc.origin.y;
   RECT whole{0, 0, bitmap->width, bitmap->height};
-  target.clip = dc->clipped ? Intersect(dc->clip, whole) : whole;
+  target.clip = dc.clipped ? Intersect(dc.clip, whole) : whole;
   return target;
 }
 
@@ -220,7 +223,7 @@ int GetDeviceCaps(HDC handle, int index) {
       return 96;
     case HORZRES:
     case VERTRES: {
-      Target target = TargetOf(handle);
+      const Target target = TargetOf(*dc);
       if (!target.bitmap) return 0;
       return index == HORZRES ? target.clip.right - target.clip.left : target.clip.bottom - target.clip.top;
     }

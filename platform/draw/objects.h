@@ -122,6 +122,7 @@ struct Target {
   RECT clip;
 };
 Target TargetOf(HDC dc);
+Target TargetOf(const Dc& dc);
 
 // The part of a logical rectangle inside the target's clip, in bitmap pixels; may be empty.
 RECT ClipToTarget(const Target& target, const RECT& logical);

@@ -76,7 +76,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, const 
                 const int* spacing) {
   const Dc* dc = Dcs().Find(handle);
   if (!dc || (!text && count > 0)) return FALSE;
-  Target target = TargetOf(handle);
+  Target target = TargetOf(*dc);
   if (!target.bitmap) return TRUE;
   if ((options & ETO_OPAQUE) && rect) CopyFill(target, *rect, dc->bkColour);
   FontFace* face = FaceOf(*dc);

@@ -64,14 +64,14 @@ HDC AddDc(std::unique_ptr<Dc> dc, HBITMAP bitmap) {
   return handle;
 }
 
+}  // namespace
+
 RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   return r;
 }
-
-}  // namespace
 
 HBITMAP AddBitmap(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return HBITMAP();
@@ -244,11 +244,9 @@ namespace {
 // The bitmap pixel of logical (x, y) if it lies inside the target's clip.
 COLORREF* PixelAt(const Target& target, int x, int y) {
   if (!target.bitmap) return nullptr;
-  std::int64_t px = target.originX + x;
-  std::int64_t py = target.originY + y;
-  if (px < target.clip.left || px >= target.clip.right || py < target.clip.top || py >= target.clip.bottom)
-    return nullptr;
-  return target.bitmap->Row(int(py)) + px;
+  const std::int64_t px = target.originX + x;
+  const std::int64_t py = target.originY + y;
+  return Contains(target.clip, px, py) ? target.bitmap->Row(int(py)) + px : nullptr;
 }
 
 }  // namespace

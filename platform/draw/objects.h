@@ -109,6 +109,13 @@ inline ObjectTable<Brush, HBRUSH>& Brushes() { return TableOf<Brush, HBRUSH>(); 
 inline ObjectTable<Region, HRGN>& Regions() { return TableOf<Region, HRGN>(); }
 inline ObjectTable<Font, HFONT>& Fonts() { return TableOf<Font, HFONT>(); }
 
+// The overlap of two rectangles, with right = left or bottom = top when there is none.
+RECT Intersect(const RECT& a, const RECT& b);
+// Whether pixel (x, y) lies inside the rectangle.
+inline bool Contains(const RECT& r, std::int64_t x, std::int64_t y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 // A new bitmap of the given size (black), or 0.
 HBITMAP AddBitmap(int width, int height);
 

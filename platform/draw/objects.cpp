@@ -13,9 +13,6 @@ std::uintptr_t NextHandleValue() {
 
 namespace {
 
-// Large enough for any window, small enough that a bad size cannot exhaust memory.
-constexpr int kMaxBitmapSide = 1 << 14;
-
 HBITMAP StockBitmap() {
   static HBITMAP stock = [] {
     auto bitmap = std::make_unique<Bitmap>();

@@ -116,7 +116,10 @@ inline bool Contains(const RECT& r, std::int64_t x, std::int64_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// A new bitmap of the given size (black), or 0.
+// Large enough for any window, small enough that a bad size cannot exhaust memory.
+constexpr int kMaxBitmapSide = 1 << 14;
+
+// A new bitmap of the given size (black), or 0 when a side is not in 1 to kMaxBitmapSide.
 HBITMAP AddBitmap(int width, int height);
 
 // The pixels a device context may touch: a bitmap, the bitmap pixel of logical (0, 0), and

@@ -51,9 +51,11 @@ Spans SourceSpans(std::int64_t length, std::int64_t n, std::int64_t to, int toLo
 }  // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
-  if (rop != SRCCOPY || !Dcs().Find(dst) || !Dcs().Find(src)) return FALSE;
-  const Target to = TargetOf(dst);
-  const Target from = TargetOf(src);
+  const Dc* toDc = Dcs().Find(dst);
+  const Dc* fromDc = Dcs().Find(src);
+  if (rop != SRCCOPY || !toDc || !fromDc) return FALSE;
+  const Target to = TargetOf(*toDc);
+  const Target from = TargetOf(*fromDc);
   if (width <= 0 || height <= 0 || !to.bitmap || !from.bitmap) return TRUE;
   const std::int64_t toX = x + to.originX, toY = y + to.originY;
   const std::int64_t fromX = srcX + from.originX, fromY = srcY + from.originY;
@@ -74,9 +76,11 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                 int srcHeight, DWORD rop) {
   if (width == srcWidth && height == srcHeight) return BitBlt(dst, x, y, width, height, src, srcX, srcY, rop);
-  if (rop != SRCCOPY || !Dcs().Find(dst) || !Dcs().Find(src)) return FALSE;
-  const Target to = TargetOf(dst);
-  const Target from = TargetOf(src);
+  const Dc* toDc = Dcs().Find(dst);
+  const Dc* fromDc = Dcs().Find(src);
+  if (rop != SRCCOPY || !toDc || !fromDc) return FALSE;
+  const Target to = TargetOf(*toDc);
+  const Target from = TargetOf(*fromDc);
   if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0 || !to.bitmap || !from.bitmap) return TRUE;
   const std::int64_t toX = x + to.originX, toY = y + to.originY;
   const Spans cols = SourceSpans(width, srcWidth, toX, to.clip.left, to.clip.right, srcX + from.originX,

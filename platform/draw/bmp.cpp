@@ -21,6 +21,8 @@ class Reader {
   std::uint32_t U16(std::size_t at) const { return bytes_[at] | std::uint32_t(bytes_[at + 1]) << 8; }
   std::uint32_t U32(std::size_t at) const { return U16(at) | U16(at + 2) << 16; }
   std::uint8_t U8(std::size_t at) const { return bytes_[at]; }
+  // A colour stored as blue, green, red: palette entries and 24-bit pixels.
+  COLORREF Bgr(std::size_t at) const { return RGB(U8(at + 2), U8(at + 1), U8(at)); }
 
  private:
   std::span<const std::uint8_t> bytes_;
@@ -51,7 +53,7 @@ std::optional<Layout> ReadLayout(const Reader& in) {
   const std::uint32_t coloursUsed = in.U32(kFileHeader + 32);
   const bool knownDepth = l.bitsPerPixel == 1 || l.bitsPerPixel == 4 || l.bitsPerPixel == 8 || l.bitsPerPixel == 24;
   if (headerSize < kInfoHeader || in.U16(kFileHeader + 12) != 1 || !knownDepth || compression != 0 || width <= 0 ||
-      height == 0 || width > 1 << 14 || std::abs(height) > 1 << 14)
+      height == 0 || width > kMaxBitmapSide || std::abs(height) > kMaxBitmapSide)
     return std::nullopt;
   l.width = int(width);
   l.height = int(std::abs(height));
@@ -77,10 +79,7 @@ HBITMAP CreateBitmapFromBmp(std::span<const std::uint8_t> bytes) {
   if (!layout) return HBITMAP();
   const Layout& l = *layout;
   std::vector<COLORREF> palette(l.paletteSize);
-  for (std::size_t i = 0; i < l.paletteSize; ++i) {
-    const std::size_t at = l.paletteAt + 4 * i;
-    palette[i] = RGB(in.U8(at + 2), in.U8(at + 1), in.U8(at));
-  }
+  for (std::size_t i = 0; i < l.paletteSize; ++i) palette[i] = in.Bgr(l.paletteAt + 4 * i);
   HBITMAP handle = AddBitmap(l.width, l.height);
   Bitmap* bitmap = Bitmaps().Find(handle);
   if (!bitmap) return HBITMAP();
@@ -89,8 +88,7 @@ HBITMAP CreateBitmapFromBmp(std::span<const std::uint8_t> bytes) {
     COLORREF* out = bitmap->Row(y);
     for (int x = 0; x < l.width; ++x) {
       if (l.bitsPerPixel == 24) {
-        const std::size_t at = row + 3 * std::size_t(x);
-        out[x] = RGB(in.U8(at + 2), in.U8(at + 1), in.U8(at));
+        out[x] = in.Bgr(row + 3 * std::size_t(x));
         continue;
       }
       const std::size_t bit = std::size_t(x) * std::size_t(l.bitsPerPixel);

@@ -11,15 +11,14 @@ using namespace draw;
 
 namespace {
 
-BOOL FillRegion(HDC dc, HRGN handle, HBRUSH brushHandle) {
+BOOL FillRegion(const Dc& dc, HRGN handle, HBRUSH brushHandle) {
   const Region* region = Regions().Find(handle);
   const Brush* brush = Brushes().Find(brushHandle);
-  const Dc* context = Dcs().Find(dc);
-  if (!region || !brush || !context) return FALSE;
+  if (!region || !brush) return FALSE;
   const Target target = TargetOf(dc);
   if (!target.bitmap || brush->null) return TRUE;
   ScanPolygon(region->points, target.originX, target.originY, target.clip, [&](int y, int left, int right) {
-    MixSpan(target.bitmap->Row(y) + left, right - left, brush->colour, context->rop2);
+    MixSpan(target.bitmap->Row(y) + left, right - left, brush->colour, dc.rop2);
   });
   return TRUE;
 }
@@ -55,9 +54,12 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle) {
 
 BOOL PaintRgn(HDC dc, HRGN region) {
   const Dc* context = Dcs().Find(dc);
-  return context ? FillRegion(dc, region, context->brush) : FALSE;
+  return context ? FillRegion(*context, region, context->brush) : FALSE;
 }
 
-BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) { return FillRegion(dc, region, brush); }
+BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
+  const Dc* context = Dcs().Find(dc);
+  return context ? FillRegion(*context, region, brush) : FALSE;
+}
 
 }  // namespace plat

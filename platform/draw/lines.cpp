@@ -41,7 +41,7 @@ void DrawLine(const Target& target, std::int64_t x0, std::int64_t y0, std::int64
     const std::int64_t m = MinorOffset(i, minor, major);
     const std::int64_t x = xMajor ? x0 + sx * i : x0 + sx * m;
     const std::int64_t y = xMajor ? y0 + sy * m : y0 + sy * i;
-    if (x < target.clip.left || x >= target.clip.right || y < target.clip.top || y >= target.clip.bottom) continue;
+    if (!Contains(target.clip, x, y)) continue;
     COLORREF& pixel = target.bitmap->Row(int(y))[x];
     pixel = Mix(rop2, colour, pixel);
   }
@@ -60,7 +60,7 @@ BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
 BOOL LineTo(HDC handle, int x, int y) {
   Dc* dc = Dcs().Find(handle);
   if (!dc) return FALSE;
-  const Target target = TargetOf(handle);
+  const Target target = TargetOf(*dc);
   const Pen* pen = Pens().Find(dc->pen);
   if (target.bitmap && pen && !pen->null) {
     DrawLine(target, dc->position.x + target.originX, dc->position.y + target.originY, x + target.originX,

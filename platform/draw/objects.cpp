@@ -13,9 +13,6 @@ std::uintptr_t NextHandleValue() {
 
 namespace {
 
-// Large enough for any window, small enough that a bad size cannot exhaust memory.
-constexpr int kMaxBitmapSide = 1 << 14;
-
 HBITMAP StockBitmap() {
   static HBITMAP stock = [] {
     auto bitmap = std::make_unique<Bitmap>();
@@ -64,14 +61,14 @@ HDC AddDc(std::unique_ptr<Dc> dc, HBITMAP bitmap) {
   return handle;
 }
 
+}  // namespace
+
 RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   return r;
 }
-
-}  // namespace
 
 HBITMAP AddBitmap(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return HBITMAP();
@@ -83,16 +80,19 @@ HBITMAP AddBitmap(int width, int height) {
 }
 
 Target TargetOf(HDC handle) {
+  const Dc* dc = Dcs().Find(handle);
+  return dc ? TargetOf(*dc) : Target();
+}
+
+Target TargetOf(const Dc& dc) {
   Target target;
-  Dc* dc = Dcs().Find(handle);
-  if (!dc) return target;
-  Bitmap* bitmap = Bitmaps().Find(dc->bitmap);
+  Bitmap* bitmap = Bitmaps().Find(dc.bitmap);
   if (!bitmap) return target;
   target.bitmap = bitmap;
-  target.originX = dc->origin.x;
-  target.originY = dc->origin.y;
+  target.originX = dc.origin.x;
+  target.originY = dc.origin.y;
   RECT whole{0, 0, bitmap->width, bitmap->height};
-  target.clip = dc->clipped ? Intersect(dc->clip, whole) : whole;
+  target.clip = dc.clipped ? Intersect(dc.clip, whole) : whole;
   return target;
 }
 
@@ -220,7 +220,7 @@ int GetDeviceCaps(HDC handle, int index) {
       return 96;
     case HORZRES:
     case VERTRES: {
-      Target target = TargetOf(handle);
+      const Target target = TargetOf(*dc);
       if (!target.bitmap) return 0;
       return index == HORZRES ? target.clip.right - target.clip.left : target.clip.bottom - target.clip.top;
     }
@@ -241,11 +241,9 @@ namespace {
 // The bitmap pixel of logical (x, y) if it lies inside the target's clip.
 COLORREF* PixelAt(const Target& target, int x, int y) {
   if (!target.bitmap) return nullptr;
-  std::int64_t px = target.originX + x;
-  std::int64_t py = target.originY + y;
-  if (px < target.clip.left || px >= target.clip.right || py < target.clip.top || py >= target.clip.bottom)
-    return nullptr;
-  return target.bitmap->Row(int(py)) + px;
+  const std::int64_t px = target.originX + x;
+  const std::int64_t py = target.originY + y;
+  return Contains(target.clip, px, py) ? target.bitmap->Row(int(py)) + px : nullptr;
 }
 
 }  // namespace

@@ -109,7 +109,17 @@ inline ObjectTable<Brush, HBRUSH>& Brushes() { return TableOf<Brush, HBRUSH>(); 
 inline ObjectTable<Region, HRGN>& Regions() { return TableOf<Region, HRGN>(); }
 inline ObjectTable<Font, HFONT>& Fonts() { return TableOf<Font, HFONT>(); }
 
-// A new bitmap of the given size (black), or 0.
+// The overlap of two rectangles, with right = left or bottom = top when there is none.
+RECT Intersect(const RECT& a, const RECT& b);
+// Whether pixel (x, y) lies inside the rectangle.
+inline bool Contains(const RECT& r, std::int64_t x, std::int64_t y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Large enough for any window, small enough that a bad size cannot exhaust memory.
+constexpr int kMaxBitmapSide = 1 << 14;
+
+// A new bitmap of the given size (black), or 0 when a side is not in 1 to kMaxBitmapSide.
 HBITMAP AddBitmap(int width, int height);
 
 // The pixels a device context may touch: a bitmap, the bitmap pixel of logical (0, 0), and
@@ -122,6 +132,7 @@ struct Target {
   RECT clip;
 };
 Target TargetOf(HDC dc);
+Target TargetOf(const Dc& dc);
 
 // The part of a logical rectangle inside the target's clip, in bitmap pixels; may be empty.
 RECT ClipToTarget(const Target& target, const RECT& logical);

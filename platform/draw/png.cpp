@@ -1,7 +1,6 @@
 // Writing a bitmap, or part of it, as a PNG file.
 #include <png.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/draw/objects.h"
@@ -13,11 +12,8 @@ using namespace draw;
 BOOL WritePng(HBITMAP handle, const char* path, const RECT* area) {
   const Bitmap* bitmap = Bitmaps().Find(handle);
   if (!bitmap || !path) return FALSE;
-  RECT r{0, 0, bitmap->width, bitmap->height};
-  if (area) {
-    r = RECT{std::max(r.left, area->left), std::max(r.top, area->top), std::min(r.right, area->right),
-             std::min(r.bottom, area->bottom)};
-  }
+  const RECT whole{0, 0, bitmap->width, bitmap->height};
+  const RECT r = area ? Intersect(whole, *area) : whole;
   if (r.left >= r.right || r.top >= r.bottom) return FALSE;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -30,13 +30,10 @@ FontFace* FaceOf(const Dc& dc) {
   return font ? font->face.get() : nullptr;
 }
 
-int Advance(FontFace& face, const char* text, std::size_t i, const int* spacing) {
-  return spacing ? spacing[i] : face.GlyphOf(static_cast<unsigned char>(text[i])).advance;
-}
-
 int TextWidth(FontFace& face, const char* text, std::size_t count, const int* spacing) {
   int width = 0;
-  for (std::size_t i = 0; i < count; ++i) width += Advance(face, text, i, spacing);
+  for (std::size_t i = 0; i < count; ++i)
+    width += spacing ? spacing[i] : face.GlyphOf(static_cast<unsigned char>(text[i])).advance;
   return width;
 }
 
@@ -58,7 +55,7 @@ void DrawGlyphs(const Target& target, FontFace& face, int x, int y, const char* 
         if (bits[c] && px >= clip.left && px < clip.right) row[px] = colour;
       }
     }
-    penX += Advance(face, text, i, spacing);
+    penX += spacing ? spacing[i] : glyph.advance;
   }
 }
 
@@ -76,7 +73,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, const 
                 const int* spacing) {
   const Dc* dc = Dcs().Find(handle);
   if (!dc || (!text && count > 0)) return FALSE;
-  Target target = TargetOf(handle);
+  Target target = TargetOf(*dc);
   if (!target.bitmap) return TRUE;
   if ((options & ETO_OPAQUE) && rect) CopyFill(target, *rect, dc->bkColour);
   FontFace* face = FaceOf(*dc);

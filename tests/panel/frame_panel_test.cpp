@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include "ephemeris/display_clock.h"
 #include "ephemeris/solar_tick.h"
@@ -71,18 +70,13 @@ TEST_F(FramePanelTest, PanelIsLaidOverTheMapOnlyWhenSelected) {
 }
 
 // A PNG file read back into a canvas of its size.
-void ReadPng(const std::string& path, Canvas& canvas) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  for (png_uint_32 y = 0; y < image.height; ++y)
-    for (png_uint_32 x = 0; x < image.width; ++x) {
-      const png_byte* p = &rgb[3 * (y * image.width + x)];
-      SetPixel(canvas.dc(), int(x), int(y), RGB(p[0], p[1], p[2]));
-    }
+void ReadPngInto(const std::string& path, Canvas& canvas) {
+  int width = 0, height = 0;
+  const std::vector<plat::COLORREF> pixels = lumivane::test::ReadPng(path.c_str(), &width, &height);
+  ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height)) << path;
+  ASSERT_FALSE(pixels.empty()) << path;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) SetPixel(canvas.dc(), x, y, pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]);
 }
 
 // Bad selections are refused with the other bad options (tests/shell).
@@ -97,7 +91,7 @@ TEST(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
               0)
         << err.str();
     Canvas snapshot(200, 100);
-    ReadPng(path, snapshot);
+    ReadPngInto(path, snapshot);
     EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "PanelMode " << mode;
     EXPECT_FALSE(DigitStrip) << "the strip is released after the snapshot";
   }

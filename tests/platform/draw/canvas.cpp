@@ -1,6 +1,7 @@
 #include "tests/platform/draw/canvas.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace lumivane::test {
 
@@ -49,6 +50,21 @@ std::string Rows(std::initializer_list<const char*> rows) {
   std::string joined;
   for (const char* row : rows) (joined += row) += '\n';
   return joined;
+}
+
+std::vector<plat::COLORREF> ReadPng(const char* path, int* width, int* height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<plat::COLORREF> pixels;
+  if (!png_image_begin_read_from_file(&image, path)) return pixels;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back(plat::RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
+  }
+  *width = int(image.width);
+  *height = int(image.height);
+  return pixels;
 }
 
 }  // namespace lumivane::test

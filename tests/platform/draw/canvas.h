@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/draw/gdi.h"
 
@@ -29,6 +30,9 @@ class Canvas {
   plat::HBITMAP bitmap_;
   plat::HBITMAP previous_;
 };
+
+// The pixels of a PNG file, row by row, with its size; empty when it cannot be read.
+std::vector<plat::COLORREF> ReadPng(const char* path, int* width, int* height);
 
 // Rows joined with line feeds, for writing expected masks one row a line.
 std::string Rows(std::initializer_list<const char*> rows);

@@ -1,30 +1,16 @@
 // PNG output, read back with libpng.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "platform/draw/gdi.h"
+#include "tests/platform/draw/canvas.h"
 
 namespace {
 
 using namespace plat;
-
-std::vector<COLORREF> ReadPng(const char* path, int* width, int* height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  std::vector<COLORREF> pixels;
-  if (!png_image_begin_read_from_file(&image, path)) return pixels;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
-  }
-  *width = int(image.width);
-  *height = int(image.height);
-  return pixels;
-}
+using lumivane::test::ReadPng;
 
 TEST(DrawPng, WritesTheWholeBitmapOrAPartOfIt) {
   HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 3, 2);

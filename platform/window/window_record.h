@@ -62,6 +62,8 @@ bool IsShownOnScreen(HWND window);
 // The window's rectangle and its client rectangle, both in its own window coordinates
 // (the whole window starts at 0, 0).
 RECT ClientArea(const Window& w);
+// The client area in client coordinates: what GetClientRect gives.
+RECT ClientBox(const Window& w);
 // Screen position of a window's top-left corner.
 POINT WindowOrigin(const Window& w);
 // Calls the window's procedure.

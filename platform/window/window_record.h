@@ -77,4 +77,11 @@ Extra* ExtraOf(HWND window) {
   return w ? dynamic_cast<Extra*>(w->extra.get()) : nullptr;
 }
 
+// A control's state, made on first use; its class is the only one to set the window's extra.
+template <class Extra>
+Extra& EnsureExtra(Window& w) {
+  if (!w.extra) w.extra = std::make_unique<Extra>();
+  return static_cast<Extra&>(*w.extra);
+}
+
 }  // namespace plat::detail

@@ -155,10 +155,7 @@ HBITMAP RenderScreen() {
   SIZE s = Instance().ScreenSize();
   HBITMAP screen = CreateCompatibleBitmap(HDC(), s.cx, s.cy);
   HDC dc = CreateSurfaceDC(screen, {0, 0}, {0, 0, s.cx, s.cy});
-  RECT all{0, 0, s.cx, s.cy};
-  HBRUSH desktop = CreateSolidBrush(detail::ColorDesktop);
-  FillRect(dc, &all, desktop);
-  DeleteObject(desktop);
+  detail::FillColor(dc, {0, 0, s.cx, s.cy}, detail::ColorDesktop);
   DeleteDC(dc);
   for (HWND t : detail::TopLevelWindows()) {
     RECT r;

@@ -2,6 +2,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/window/controls.h"
 #include "platform/window/look.h"
+#include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
@@ -20,11 +21,7 @@ struct ButtonState : WindowExtra {
 DWORD Kind(const Window& w) { return w.style & 0xF; }
 bool IsCheckBox(const Window& w) { return Kind(w) == BS_AUTOCHECKBOX; }
 
-ButtonState& State(HWND button) {
-  Window* w = Find(button);
-  if (!w->extra) w->extra = std::make_unique<ButtonState>();
-  return *static_cast<ButtonState*>(w->extra.get());
-}
+ButtonState& State(HWND button) { return EnsureExtra<ButtonState>(*Find(button)); }
 
 void Redraw(HWND button) { InvalidateRect(button, nullptr, TRUE); }
 
@@ -85,7 +82,7 @@ void PaintCheckBox(HWND button, const Window& w, HDC dc, const RECT& r, bool che
 LRESULT ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(button);
   if (!w) return 0;
-  ButtonState& s = State(button);
+  ButtonState& s = EnsureExtra<ButtonState>(*w);
   switch (message) {
     case WM_PAINT:
       PaintWith(button, [&](HDC dc) {
@@ -113,8 +110,7 @@ LRESULT ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
       if (s.tracking) {
         RECT r;
         GetClientRect(button, &r);
-        int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-        bool inside = x >= 0 && y >= 0 && x < r.right && y < r.bottom;
+        bool inside = Contains(r, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (inside != s.pressed) {
           s.pressed = inside;
           Redraw(button);

@@ -9,6 +9,7 @@
 #include "platform/window/backend.h"
 #include "platform/window/controls.h"
 #include "platform/window/look.h"
+#include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
@@ -31,20 +32,9 @@ struct ListState : WindowExtra {
   HWND combo;
 };
 
-ComboState& State(HWND combo) {
-  Window* w = Find(combo);
-  if (!w->extra) w->extra = std::make_unique<ComboState>();
-  return *static_cast<ComboState*>(w->extra.get());
-}
+ComboState& State(HWND combo) { return EnsureExtra<ComboState>(*Find(combo)); }
 
-int ItemHeight() {
-  HDC dc = CreateCompatibleDC(HDC());
-  SelectObject(dc, DialogFont());
-  TEXTMETRIC tm;
-  GetTextMetrics(dc, &tm);
-  DeleteDC(dc);
-  return tm.tmHeight + 1;
-}
+int ItemHeight() { return DialogFontHeight() + 1; }
 
 int VisibleRows(HWND combo) {
   ComboState& s = State(combo);
@@ -53,8 +43,6 @@ int VisibleRows(HWND combo) {
   int rows = std::max(3, (s.droppedHeight - r.bottom - 2) / ItemHeight());
   return std::min<int>(rows, std::max<int>(1, static_cast<int>(s.items.size())));
 }
-
-bool HasScrollBar(HWND combo) { return static_cast<int>(State(combo).items.size()) > VisibleRows(combo); }
 
 void Notify(HWND combo) {
   SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
@@ -134,10 +122,7 @@ void PaintBox(HWND combo, HDC dc) {
       FillColor(dc, text, ColorSelection);
       ink = ColorWhite;
     }
-    SetTextColor(dc, ink);
-    SetBkMode(dc, TRANSPARENT);
-    ExtTextOut(dc, text.left + 1, (r.bottom - size.cy) / 2, ETO_CLIPPED, &text, t.c_str(),
-               static_cast<UINT>(t.size()), nullptr);
+    DrawClippedText(dc, text.left + 1, (r.bottom - size.cy) / 2, text, t, ink);
   }
   if (GetFocus() == combo && !s.list) FocusRect(dc, text);
 }
@@ -150,18 +135,16 @@ void PaintList(HWND list, HDC dc) {
   GetClientRect(list, &r);
   FillColor(dc, r, ColorWhite);
   SelectObject(dc, DialogFont());
-  SetBkMode(dc, TRANSPARENT);
   int h = ItemHeight(), rows = VisibleRows(ls->combo);
-  int textRight = HasScrollBar(ls->combo) ? r.right - ScrollBarWidth : r.right;
+  bool scrollBar = static_cast<int>(s.items.size()) > rows;
+  int textRight = scrollBar ? r.right - ScrollBarWidth : r.right;
   for (int i = 0; i < rows && s.top + i < static_cast<int>(s.items.size()); ++i) {
     RECT row{0, i * h, textRight, (i + 1) * h};
     bool hot = s.top + i == s.hot;
     if (hot) FillColor(dc, row, ColorSelection);
-    SetTextColor(dc, hot ? ColorWhite : ColorBlack);
-    const std::string& t = s.items[s.top + i];
-    ExtTextOut(dc, 3, row.top, ETO_CLIPPED, &row, t.c_str(), static_cast<UINT>(t.size()), nullptr);
+    DrawClippedText(dc, 3, row.top, row, s.items[s.top + i], hot ? ColorWhite : ColorBlack);
   }
-  if (!HasScrollBar(ls->combo)) return;
+  if (!scrollBar) return;
   // The bar: an arrow button at each end and a thumb on a grey track.
   RECT bar{textRight, 0, r.right, r.bottom};
   FillColor(dc, bar, ColorFace);
@@ -190,12 +173,10 @@ void PaintList(HWND list, HDC dc) {
 // A mouse event while the list is open (the combo box holds the capture).
 void ListMouse(HWND combo, UINT message, POINT screen) {
   ComboState& s = State(combo);
-  RECT lr, cr;
+  RECT lr;
   GetWindowRect(s.list, &lr);
-  GetWindowRect(combo, &cr);
-  auto inside = [&](const RECT& r) { return screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom; };
   bool down = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
-  if (!inside(lr)) {
+  if (!Contains(lr, screen)) {
     if (down) CloseList(combo);
     return;
   }
@@ -204,7 +185,7 @@ void ListMouse(HWND combo, UINT message, POINT screen) {
   RECT client;
   GetClientRect(s.list, &client);
   int rows = VisibleRows(combo);
-  if (HasScrollBar(combo) && p.x >= client.right - ScrollBarWidth) {
+  if (static_cast<int>(s.items.size()) > rows && p.x >= client.right - ScrollBarWidth) {
     if (!down) return;
     int last = std::max(0, static_cast<int>(s.items.size()) - rows);
     if (p.y < ScrollBarWidth) s.top = std::max(0, s.top - 1);
@@ -228,7 +209,7 @@ void ListMouse(HWND combo, UINT message, POINT screen) {
 LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(combo);
   if (!w) return 0;
-  ComboState& s = State(combo);
+  ComboState& s = EnsureExtra<ComboState>(*w);
   switch (message) {
     case WM_CREATE: {
       // The template's height is the dropped height; the box itself is one line high.
@@ -250,7 +231,7 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
       if (s.list) {
         RECT cr;
         GetWindowRect(combo, &cr);
-        bool onBox = screen.x >= cr.left && screen.x < cr.right && screen.y >= cr.top && screen.y < cr.bottom;
+        bool onBox = Contains(cr, screen);
         if (onBox && message == WM_LBUTTONDOWN) CloseList(combo);
         else if (!onBox) ListMouse(combo, message, screen);
       } else if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {

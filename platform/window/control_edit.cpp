@@ -21,19 +21,9 @@ struct EditState : WindowExtra {
   int scroll = 0;  // pixels of text scrolled out at the left
 };
 
-EditState& State(HWND edit) {
-  Window* w = Find(edit);
-  if (!w->extra) w->extra = std::make_unique<EditState>();
-  return *static_cast<EditState*>(w->extra.get());
-}
+EditState& State(HWND edit) { return EnsureExtra<EditState>(*Find(edit)); }
 
-int TextWidth(const std::string& text) {
-  HDC dc = CreateCompatibleDC(HDC());
-  SelectObject(dc, DialogFont());
-  int width = MeasureText(dc, text).cx;
-  DeleteDC(dc);
-  return width;
-}
+int TextWidth(const std::string& text) { return MeasureDialogText(text).cx; }
 
 void ScrollToCaret(HWND edit) {
   Window* w = Find(edit);
@@ -64,9 +54,7 @@ void Paint(HWND edit, HDC dc) {
     FillColor(dc, selection, ColorSelection);
     ink = ColorWhite;
   }
-  SetTextColor(dc, ink);
-  SetBkMode(dc, TRANSPARENT);
-  ExtTextOut(dc, x, y, ETO_CLIPPED, &clip, w->text.c_str(), static_cast<UINT>(w->text.size()), nullptr);
+  DrawClippedText(dc, x, y, clip, w->text, ink);
   if (focused && !s.allSelected) {
     int cx = x + MeasureText(dc, w->text.substr(0, s.caret)).cx;
     FillColor(dc, {cx, y, cx + 1, y + size.cy}, ColorBlack);
@@ -83,7 +71,7 @@ void MoveCaret(HWND edit, std::size_t to) {
 LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(edit);
   if (!w) return 0;
-  EditState& s = State(edit);
+  EditState& s = EnsureExtra<EditState>(*w);
   switch (message) {
     case WM_PAINT:
       PaintWith(edit, [&](HDC dc) { Paint(edit, dc); });
@@ -108,8 +96,12 @@ LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
       // The caret goes to the character boundary nearest the click.
       int x = GET_X_LPARAM(lParam) - Margin + s.scroll;
       std::size_t best = 0;
+      int bestDistance = 0;
       for (std::size_t i = 0; i <= w->text.size(); ++i)
-        if (std::abs(TextWidth(w->text.substr(0, i)) - x) < std::abs(TextWidth(w->text.substr(0, best)) - x)) best = i;
+        if (int d = std::abs(TextWidth(w->text.substr(0, i)) - x); i == 0 || d < bestDistance) {
+          best = i;
+          bestDistance = d;
+        }
       MoveCaret(edit, best);
       return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/look.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
@@ -154,8 +155,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       HDC dc(static_cast<std::uintptr_t>(wParam));
       bool white = HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_EDIT ||
                    HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_LISTBOX;
-      SetTextColor(dc, RGB(0, 0, 0));
-      SetBkColor(dc, white ? RGB(255, 255, 255) : RGB(192, 192, 192));
+      SetTextColor(dc, ColorBlack);
+      SetBkColor(dc, white ? ColorWhite : ColorFace);
       return static_cast<LRESULT>(GetStockBrush(white ? WHITE_BRUSH : LTGRAY_BRUSH).value);
     }
     default:

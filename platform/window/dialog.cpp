@@ -10,6 +10,7 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/frame_layout.h"
 #include "platform/window/look.h"
+#include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
@@ -45,9 +46,11 @@ bool CanTakeFocus(HWND control) {
   return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
 }
 
+bool IsTabStop(HWND control) { return CanTakeFocus(control) && (Find(control)->style & WS_TABSTOP); }
+
 HWND FirstTabStop(HWND dialog) {
   for (HWND c : Controls(dialog))
-    if (CanTakeFocus(c) && (Find(c)->style & WS_TABSTOP)) return c;
+    if (IsTabStop(c)) return c;
   return HWND();
 }
 
@@ -60,7 +63,7 @@ HWND NextTabStop(HWND dialog, HWND from, bool previous) {
   if (at == n) at = previous ? 0 : n - 1;
   for (int step = 1; step <= n; ++step) {
     HWND c = all[((at + (previous ? -step : step)) % n + n) % n];
-    if (CanTakeFocus(c) && (Find(c)->style & WS_TABSTOP)) return c;
+    if (IsTabStop(c)) return c;
   }
   return from;
 }
@@ -98,9 +101,10 @@ bool Mnemonic(HWND dialog, char c) {
     HWND control = all[(at + step) % n];
     Window* w = Find(control);
     if (!w || !CanTakeFocus(control) || MnemonicOf(w->text) != wanted) continue;
-    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) {
+    LRESULT code = SendMessage(control, WM_GETDLGCODE, 0, 0);
+    if (code & DLGC_STATIC) {
       FocusControl(NextTabStop(dialog, control, false));
-    } else if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) {
+    } else if (code & DLGC_BUTTON) {
       SetFocus(control);
       SendMessage(control, BM_CLICK, 0, 0);
     } else {
@@ -293,13 +297,11 @@ UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size) {
 
 HWND ChildWindowFromPoint(HWND parent, POINT p) {
   RECT client;
-  if (!GetClientRect(parent, &client) || p.x < 0 || p.y < 0 || p.x >= client.right || p.y >= client.bottom)
-    return HWND();
+  if (!GetClientRect(parent, &client) || !Contains(client, p)) return HWND();
   // The topmost child whose rectangle holds the point, hidden and disabled ones included.
   std::vector<HWND> all = Controls(parent);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    const RECT& r = Find(*it)->rect;
-    if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return *it;
+    if (Contains(Find(*it)->rect, p)) return *it;
   }
   return parent;
 }

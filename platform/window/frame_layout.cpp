@@ -1,11 +1,8 @@
 #include "platform/window/frame_layout.h"
 
+#include "platform/window/rects.h"
+
 namespace plat::detail {
-namespace {
-
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-}  // namespace
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
@@ -48,10 +45,10 @@ LRESULT FrameHitTest(const Window& w, POINT at) {
   int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
   if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return HTNOWHERE;
   if (w.minimized) return HTCAPTION;
-  if (Inside(ClientArea(w), at)) return HTCLIENT;
-  if (Inside(SystemMenuBox(w), at)) return HTSYSMENU;
-  if (Inside(MinimizeBox(w), at)) return HTMINBUTTON;
-  if (Inside(CaptionRect(w), at)) return HTCAPTION;
+  if (Contains(ClientArea(w), at)) return HTCLIENT;
+  if (Contains(SystemMenuBox(w), at)) return HTSYSMENU;
+  if (Contains(MinimizeBox(w), at)) return HTMINBUTTON;
+  if (Contains(CaptionRect(w), at)) return HTCAPTION;
   if (!(w.style & WS_THICKFRAME)) return HTBORDER;
   // Corners reach one caption height along each edge, as the frame's notches show.
   bool left = at.x < ThickFrameWidth, right = at.x >= width - ThickFrameWidth;

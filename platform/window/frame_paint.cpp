@@ -21,12 +21,15 @@ void PaintIcon(HDC dc, const Window& w) {
   FillColor(dc, {3, 5, 29, 10}, ColorActiveCaption);
 }
 
+// A frame `edge` pixels wide: a band of colour between a black outer and a black inner line.
+void PaintFrameBand(HDC dc, int width, int height, int edge, COLORREF band) {
+  for (int i = 1; i < edge - 1; ++i) FrameColor(dc, {i, i, width - i, height - i}, band);
+  FrameColor(dc, {0, 0, width, height}, ColorBlack);
+  FrameColor(dc, {edge - 1, edge - 1, width - edge + 1, height - edge + 1}, ColorBlack);
+}
+
 void PaintThickFrame(HDC dc, int width, int height) {
-  RECT outer{0, 0, width, height};
-  for (int i = 1; i < ThickFrameWidth - 1; ++i) FrameColor(dc, {i, i, width - i, height - i}, ColorFace);
-  FrameColor(dc, outer, ColorBlack);
-  FrameColor(dc, {ThickFrameWidth - 1, ThickFrameWidth - 1, width - ThickFrameWidth + 1, height - ThickFrameWidth + 1},
-             ColorBlack);
+  PaintFrameBand(dc, width, height, ThickFrameWidth, ColorFace);
   // Notches where the corner sizing zones end.
   int n = CaptionBarHeight;
   FillColor(dc, {n, 0, n + 1, ThickFrameWidth}, ColorBlack);
@@ -37,14 +40,6 @@ void PaintThickFrame(HDC dc, int width, int height) {
   FillColor(dc, {width - ThickFrameWidth, n, width, n + 1}, ColorBlack);
   FillColor(dc, {0, height - n - 1, ThickFrameWidth, height - n}, ColorBlack);
   FillColor(dc, {width - ThickFrameWidth, height - n - 1, width, height - n}, ColorBlack);
-}
-
-void PaintDialogFrame(HDC dc, int width, int height, COLORREF band) {
-  for (int i = 1; i < DialogFrameWidth - 1; ++i) FrameColor(dc, {i, i, width - i, height - i}, band);
-  FrameColor(dc, {0, 0, width, height}, ColorBlack);
-  FrameColor(dc, {DialogFrameWidth - 1, DialogFrameWidth - 1, width - DialogFrameWidth + 1,
-                  height - DialogFrameWidth + 1},
-             ColorBlack);
 }
 
 void PaintSystemMenuBox(HDC dc, const RECT& box) {
@@ -86,9 +81,7 @@ void PaintCaption(HDC dc, const Window& w, bool active) {
   int x = title.left + (title.right - title.left - s.cx) / 2;
   if (x < title.left + 2) x = title.left + 2;
   int y = title.top + (title.bottom - title.top - s.cy) / 2;
-  SetTextColor(dc, active ? ColorWhite : ColorBlack);
-  SetBkMode(dc, TRANSPARENT);
-  ExtTextOut(dc, x, y, ETO_CLIPPED, &title, w.text.c_str(), static_cast<UINT>(w.text.size()), nullptr);
+  DrawClippedText(dc, x, y, title, w.text, active ? ColorWhite : ColorBlack);
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ void PaintFrame(Window& w) {
   } else if (w.style & WS_THICKFRAME) {
     PaintThickFrame(dc, width, height);
   } else if (FrameEdge(w.style) == DialogFrameWidth) {
-    PaintDialogFrame(dc, width, height, active ? ColorActiveCaption : ColorFace);
+    PaintFrameBand(dc, width, height, DialogFrameWidth, active ? ColorActiveCaption : ColorFace);
   } else if (FrameEdge(w.style) == BorderWidth) {
     FrameColor(dc, {0, 0, width, height}, ColorBlack);
   }

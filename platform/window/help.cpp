@@ -9,6 +9,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/window/help_file.h"
 #include "platform/window/look.h"
+#include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
@@ -122,9 +123,9 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_LBUTTONDOWN:
       if (HelpViewer* v = ExtraOf<HelpViewer>(window)) {
-        int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         for (const auto& [r, topic] : v->links)
-          if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+          if (Contains(r, p)) {
             ShowTopic(window, topic);
             break;
           }

@@ -7,6 +7,7 @@
 
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/rects.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
@@ -46,8 +47,6 @@ HWND Capture;
 LastClick Last;
 FrameDrag Drag;
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 bool IsDescendant(HWND window, HWND ancestor) {
   for (Window* w = Find(window); w; w = IsChild(*w) ? Find(w->parent) : nullptr)
     if (w->handle == ancestor) return true;
@@ -62,7 +61,7 @@ HWND ChildUnder(HWND window, POINT screen) {
   POINT o = WindowOrigin(*w);
   RECT client = ClientArea(*w);
   POINT local{screen.x - o.x - client.left, screen.y - o.y - client.top};
-  if (!Contains({0, 0, client.right - client.left, client.bottom - client.top}, local)) return window;
+  if (!Contains(ClientBox(*w), local)) return window;
   std::vector<HWND> children = w->children;
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     Window* c = Find(*it);
@@ -155,8 +154,7 @@ bool TranslateMove(const RawInput& in, MSG* out) {
   if (!w || (!Capture && (w->style & WS_DISABLED))) return false;
   POINT p = in.at;
   ScreenToClient(target, &p);
-  if (!Capture && !Contains({0, 0, ClientArea(*w).right - ClientArea(*w).left, ClientArea(*w).bottom - ClientArea(*w).top}, p))
-    return false;
+  if (!Capture && !Contains(ClientBox(*w), p)) return false;
   *out = Make(target, WM_MOUSEMOVE, MouseKeys(), MAKELPARAM(p.x, p.y), in);
   return true;
 }

@@ -96,7 +96,30 @@ void DrawMnemonicText(HDC dc, int x, int y, const std::string& text, COLORREF co
   }
 }
 
+void DrawClippedText(HDC dc, int x, int y, const RECT& clip, const std::string& text, COLORREF colour) {
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOut(dc, x, y, ETO_CLIPPED, &clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+}
+
 HFONT DialogFont() { return GetStockFont(DEFAULT_GUI_FONT); }
 HFONT SystemFont() { return GetStockFont(SYSTEM_FONT); }
+
+SIZE MeasureDialogText(const std::string& plain) {
+  HDC dc = CreateCompatibleDC(HDC());
+  SelectObject(dc, DialogFont());
+  SIZE s = MeasureText(dc, plain);
+  DeleteDC(dc);
+  return s;
+}
+
+int DialogFontHeight() {
+  HDC dc = CreateCompatibleDC(HDC());
+  SelectObject(dc, DialogFont());
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  DeleteDC(dc);
+  return tm.tmHeight;
+}
 
 }  // namespace plat::detail

@@ -37,8 +37,13 @@ char MnemonicOf(const std::string& text);
 SIZE MeasureText(HDC dc, const std::string& plain);
 // Draws the text transparently in the colour, underlining the mnemonic.
 void DrawMnemonicText(HDC dc, int x, int y, const std::string& text, COLORREF colour);
+// Draws the text transparently in the colour, clipped to `clip`.
+void DrawClippedText(HDC dc, int x, int y, const RECT& clip, const std::string& text, COLORREF colour);
 
 HFONT DialogFont();
 HFONT SystemFont();
+// Measures in the dialog font where no window's device context is at hand.
+SIZE MeasureDialogText(const std::string& plain);
+int DialogFontHeight();
 
 }  // namespace plat::detail

@@ -7,6 +7,7 @@
 #include "platform/window/backend.h"
 #include "platform/window/look.h"
 #include "platform/window/menu_record.h"
+#include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
@@ -18,15 +19,16 @@ constexpr int ArrowArea = 18;   // right margin holding a popup's arrow
 constexpr int ShortcutGap = 24;
 constexpr int SeparatorHeight = 9;
 
-struct MenuWindow : WindowExtra {
-  HMENU menu;
-  int selected = -1;
-};
-
 struct Layout {
   std::vector<RECT> items;  // client coordinates
   SIZE client;
   int labelWidth = 0;
+};
+
+struct MenuWindow : WindowExtra {
+  HMENU menu;
+  int selected = -1;
+  Layout layout;  // measured once when the menu opens: it does not change while open
 };
 
 std::string Label(const MenuItem& item) { return item.text.substr(0, item.text.find('\t')); }
@@ -64,10 +66,11 @@ void PaintMenu(HWND window, HDC dc) {
   MenuWindow* mw = ExtraOf<MenuWindow>(window);
   Menu* m = mw ? FindMenu(mw->menu) : nullptr;
   if (!m) return;
-  Layout l = Measure(mw->menu);
+  const Layout& l = mw->layout;
   FillColor(dc, {0, 0, l.client.cx, l.client.cy}, ColorWhite);
   SelectObject(dc, SystemFont());
-  for (std::size_t i = 0; i < m->items.size(); ++i) {
+  int textHeight = MeasureText(dc, "X").cy;
+  for (std::size_t i = 0; i < m->items.size() && i < l.items.size(); ++i) {
     const MenuItem& item = m->items[i];
     RECT r = l.items[i];
     if (item.flags & MF_SEPARATOR) {
@@ -79,8 +82,7 @@ void PaintMenu(HWND window, HDC dc) {
     bool grayed = item.flags & (MF_GRAYED | MF_DISABLED);
     COLORREF ink = grayed ? ColorGrayText : selected ? ColorWhite : ColorBlack;
     if (selected) FillColor(dc, r, ColorSelection);
-    SIZE s = MeasureText(dc, "X");
-    int y = r.top + (r.bottom - r.top - s.cy) / 2;
+    int y = r.top + (r.bottom - r.top - textHeight) / 2;
     DrawMnemonicText(dc, CheckArea, y, Label(item), ink);
     if (std::string sc = Shortcut(item); !sc.empty())
       DrawMnemonicText(dc, CheckArea + l.labelWidth + ShortcutGap, y, sc, ink);
@@ -123,6 +125,7 @@ class Tracker {
     auto extra = std::make_unique<MenuWindow>();
     extra->menu = menu;
     extra->selected = select;
+    extra->layout = std::move(l);
     rec->extra = std::move(extra);
     ShowWindow(w, SW_SHOWNA);
     levels_.push_back(w);
@@ -177,12 +180,14 @@ class Tracker {
     for (std::size_t i = levels_.size(); i-- > 0;) {
       RECT wr;
       GetWindowRect(levels_[i], &wr);
-      if (screen.x < wr.left || screen.x >= wr.right || screen.y < wr.top || screen.y >= wr.bottom) continue;
+      if (!Contains(wr, screen)) continue;
       POINT p = screen;
       ScreenToClient(levels_[i], &p);
-      Layout l = Measure(ExtraAt(i)->menu);
-      for (std::size_t k = 0; k < l.items.size(); ++k)
-        if (p.y >= l.items[k].top && p.y < l.items[k].bottom) return Hit{i, static_cast<int>(k)};
+      const MenuWindow* mw = ExtraAt(i);
+      if (!FindMenu(mw->menu)) return Hit{i, -1};
+      const std::vector<RECT>& items = mw->layout.items;
+      for (std::size_t k = 0; k < items.size(); ++k)
+        if (p.y >= items[k].top && p.y < items[k].bottom) return Hit{i, static_cast<int>(k)};
       return Hit{i, -1};
     }
     return std::nullopt;
@@ -206,10 +211,10 @@ class Tracker {
   }
 
   void OpenPopup(std::size_t level, int item, int select) {
-    Layout l = Measure(ExtraAt(level)->menu);
+    MenuWindow* mw = ExtraAt(level);
     RECT wr;
     GetWindowRect(levels_[level], &wr);
-    Open(FindMenu(ExtraAt(level)->menu)->items[item].popup, {wr.right - 3, wr.top + l.items[item].top}, select);
+    Open(FindMenu(mw->menu)->items[item].popup, {wr.right - 3, wr.top + mw->layout.items[item].top}, select);
   }
 
   void Activate(std::size_t level, int index, bool fromKeyboard) {

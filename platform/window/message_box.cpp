@@ -2,7 +2,6 @@
 // button, centred on the screen; built as a dialog template of its own.
 #include <sstream>
 
-#include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/look.h"
@@ -31,12 +30,9 @@ std::vector<std::string> Lines(const char* text) {
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   SIZE base = DialogBaseUnits();
   auto du = [&](int pixels, int unit, int divisor) { return (pixels * divisor + unit - 1) / unit; };
-  HDC dc = CreateCompatibleDC(HDC());
-  SelectObject(dc, detail::DialogFont());
   std::vector<std::string> lines = Lines(text);
   int textWidth = 0;
-  for (const std::string& l : lines) textWidth = std::max<int>(textWidth, detail::MeasureText(dc, l).cx);
-  DeleteDC(dc);
+  for (const std::string& l : lines) textWidth = std::max<int>(textWidth, detail::MeasureDialogText(l).cx);
 
   DialogTemplate t;
   t.caption = caption ? caption : "";

@@ -3,25 +3,11 @@
 #include <algorithm>
 
 #include "platform/draw/gdi.h"
+#include "platform/window/rects.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
 namespace {
-
-bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-RECT ClientBox(const Window& w) {
-  RECT c = ClientArea(w);
-  return {0, 0, c.right - c.left, c.bottom - c.top};
-}
 
 void AddUpdate(Window& w, RECT r, bool erase) {
   r = Intersect(r, ClientBox(w));

@@ -7,18 +7,13 @@
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/rects.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
 namespace {
 
 std::set<std::uintptr_t> Changed;
-
-RECT Offset(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 void EnsureFrames(Window& w) {
   if (w.framePending) {

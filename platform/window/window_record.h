@@ -62,6 +62,8 @@ bool IsShownOnScreen(HWND window);
 // The window's rectangle and its client rectangle, both in its own window coordinates
 // (the whole window starts at 0, 0).
 RECT ClientArea(const Window& w);
+// The client area in client coordinates: what GetClientRect gives.
+RECT ClientBox(const Window& w);
 // Screen position of a window's top-left corner.
 POINT WindowOrigin(const Window& w);
 // Calls the window's procedure.
@@ -73,6 +75,13 @@ template <class Extra>
 Extra* ExtraOf(HWND window) {
   Window* w = Find(window);
   return w ? dynamic_cast<Extra*>(w->extra.get()) : nullptr;
+}
+
+// A control's state, made on first use; its class is the only one to set the window's extra.
+template <class Extra>
+Extra& EnsureExtra(Window& w) {
+  if (!w.extra) w.extra = std::make_unique<Extra>();
+  return static_cast<Extra&>(*w.extra);
 }
 
 }  // namespace plat::detail

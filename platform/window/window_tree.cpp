@@ -199,6 +199,11 @@ RECT ClientArea(const Window& w) {
   return ClientAreaFor(w.style, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
 }
 
+RECT ClientBox(const Window& w) {
+  RECT c = ClientArea(w);
+  return {0, 0, c.right - c.left, c.bottom - c.top};
+}
+
 POINT WindowOrigin(const Window& w) {
   POINT p{w.rect.left, w.rect.top};
   if (IsChild(w)) {
@@ -432,8 +437,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
 BOOL GetClientRect(HWND window, RECT* rect) {
   Window* w = Find(window);
   if (!w || !rect) return FALSE;
-  RECT c = ClientArea(*w);
-  *rect = {0, 0, c.right - c.left, c.bottom - c.top};
+  *rect = ClientBox(*w);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,13 @@
 
 namespace plat {
 namespace {
+
+std::string LastError;
+
+BOOL Fail(const std::string& path, const char* reason) {
+  LastError = (path.empty() ? std::string("profile") : path) + ": " + reason;
+  return FALSE;
+}
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -58,7 +66,9 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
   bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  int reason = errno;
   ::unlink(temp.c_str());
+  errno = reason;
   return false;
 }
 
@@ -85,18 +95,23 @@ int GetProfileString(const char* section, const char* key, const char* defaultTe
   return static_cast<int>(n);
 }
 
+std::string LastProfileError() { return LastError; }
+
 BOOL WriteProfileString(const char* section, const char* key, const char* value) {
   std::string path = ProfilePath();
-  if (!section || path.empty()) return FALSE;
+  if (path.empty()) return Fail(path, "no profile path (set HOME or LUMIVANE_PROFILE)");
+  if (!section) return Fail(path, "no section given");
   std::optional<IniFile> ini = ReadProfile(path);
-  if (!ini) return FALSE;
+  if (!ini) return Fail(path, std::strerror(errno));
   if (!key)
     ini->RemoveSection(section);
   else if (!value)
     ini->Remove(section, key);
   else
     ini->Set(section, key, value);
-  return ReplaceFile(path, ini->Text()) ? TRUE : FALSE;
+  if (!ReplaceFile(path, ini->Text())) return Fail(path, std::strerror(errno));
+  LastError.clear();
+  return TRUE;
 }
 
 }  // namespace plat

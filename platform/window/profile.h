@@ -20,4 +20,8 @@ int GetProfileString(const char* section, const char* key, const char* defaultTe
 // the result is FALSE.
 BOOL WriteProfileString(const char* section, const char* key, const char* value);
 
+// Why the last WriteProfileString failed, naming the file ("PATH: reason"); empty after a
+// write that succeeded.
+std::string LastProfileError();
+
 }  // namespace plat

@@ -28,7 +28,7 @@ for _ in $(seq 10); do starts+=("$(start_ms)"); done
 sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
 echo "exec to first frame: median $(((sorted[4] + sorted[5]) / 2)) ms (all: ${starts[*]})"
 
-e2e_outdir bench_idle
+E2E_OUT=$(mktemp -d)
 e2e_start "$demo"
 e2e_wait_line "lumivane_demo: ready"
 ticks() { awk '{print $14 + $15}' "/proc/$E2E_PID/stat"; }
@@ -42,3 +42,4 @@ echo "peak RSS: $(awk '/^VmHWM:/ {printf "%.1f MB", $2 / 1024}' "/proc/$E2E_PID/
 echo "threads: $(awk '/^Threads:/ {print $2}' "/proc/$E2E_PID/status")"
 kill -TERM "$E2E_PID"
 e2e_wait_exit
+rm -rf "$E2E_OUT"

@@ -16,6 +16,7 @@ namespace {
 constexpr Uint64 FocusRequestPatienceMs = 500;
 // Where menu windows wait, mapped, while no menu shows.
 constexpr int ParkedAt = -10000;
+constexpr int UnlimitedSize = 16384;
 
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -131,15 +132,21 @@ void SdlWindows::UpdateLimits(Shown& s, HWND window) {
     s.sizable = sizable;
     SDL_SetWindowResizable(s.window, sizable ? SDL_TRUE : SDL_FALSE);
   }
-  if (!sizable) return;
-  MINMAXINFO mm = SizeLimits(window);
-  if (mm.ptMinTrackSize.x != s.minSize.x || mm.ptMinTrackSize.y != s.minSize.y) {
-    s.minSize = mm.ptMinTrackSize;
-    SDL_SetWindowMinimumSize(s.window, std::max(1, s.minSize.x * zoom_), std::max(1, s.minSize.y * zoom_));
+  // SDL holds every size it is given to these limits, so a window that does not size has
+  // none (a minimized window is its icon's size).
+  POINT least{1, 1}, most{UnlimitedSize, UnlimitedSize};
+  if (sizable) {
+    MINMAXINFO mm = SizeLimits(window);
+    least = {std::max(1, mm.ptMinTrackSize.x * zoom_), std::max(1, mm.ptMinTrackSize.y * zoom_)};
+    most = {std::max(1, mm.ptMaxTrackSize.x * zoom_), std::max(1, mm.ptMaxTrackSize.y * zoom_)};
   }
-  if (mm.ptMaxTrackSize.x != s.maxSize.x || mm.ptMaxTrackSize.y != s.maxSize.y) {
-    s.maxSize = mm.ptMaxTrackSize;
-    SDL_SetWindowMaximumSize(s.window, std::max(1, s.maxSize.x * zoom_), std::max(1, s.maxSize.y * zoom_));
+  if (least.x != s.minSize.x || least.y != s.minSize.y) {
+    s.minSize = least;
+    SDL_SetWindowMinimumSize(s.window, least.x, least.y);
+  }
+  if (most.x != s.maxSize.x || most.y != s.maxSize.y) {
+    s.maxSize = most;
+    SDL_SetWindowMaximumSize(s.window, most.x, most.y);
   }
 }
 

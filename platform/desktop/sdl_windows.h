@@ -58,7 +58,7 @@ class SdlWindows {
     bool shown = false;
     bool minimized = false;
     std::string title;
-    POINT minSize{}, maxSize{};
+    POINT minSize{}, maxSize{};  // real pixels, as SDL holds them
     bool sizable = false;
   };
 

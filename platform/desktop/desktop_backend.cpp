@@ -106,12 +106,12 @@ class DesktopBackend final : public Backend {
         windows_.Redraw(e.windowID);
         break;
       case SDL_WINDOWEVENT_MOVED:
-        if (!IsIconic(window) && (e.data1 != placed.x || e.data2 != placed.y))
+        if (!windows_.OwnMove(window, e.data1, e.data2) && !IsIconic(window))
           MoveWindow(window, e.data1 / zoom_, e.data2 / zoom_, placed.w / zoom_, placed.h / zoom_, TRUE);
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         windows_.Redraw(e.windowID);
-        if (!IsIconic(window) && (e.data1 != placed.w || e.data2 != placed.h))
+        if (!windows_.OwnSize(window, e.data1, e.data2) && !IsIconic(window))
           MoveWindow(window, placed.x / zoom_, placed.y / zoom_, e.data1 / zoom_, e.data2 / zoom_, TRUE);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:

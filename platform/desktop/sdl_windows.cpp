@@ -17,6 +17,13 @@ constexpr Uint64 FocusRequestPatienceMs = 500;
 // Where menu windows wait, mapped, while no menu shows.
 constexpr int ParkedAt = -10000;
 constexpr int UnlimitedSize = 16384;
+// Requests kept to recognise their late reports.
+constexpr std::size_t AskedKept = 16;
+
+void Remember(std::deque<SDL_Point>& asked, SDL_Point p) {
+  asked.push_back(p);
+  if (asked.size() > AskedKept) asked.pop_front();
+}
 
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -122,7 +129,11 @@ void SdlWindows::Place(Shown& s, HWND window, RECT r) {
   if (SameRect(r, s.placed)) return;
   bool sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top;
   s.placed = r;
-  if (sized) SDL_SetWindowSize(s.window, (r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_);
+  if (sized) {
+    Remember(s.askedSizes, {(r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_});
+    SDL_SetWindowSize(s.window, (r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_);
+  }
+  Remember(s.asked, {r.left * zoom_, r.top * zoom_});
   SDL_SetWindowPosition(s.window, r.left * zoom_, r.top * zoom_);
 }
 
@@ -270,6 +281,27 @@ SDL_Rect SdlWindows::PlacedArea(HWND window) const {
   if (found == byWindow_.end()) return {};
   const RECT& r = found->second.placed;
   return {r.left * zoom_, r.top * zoom_, (r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_};
+}
+
+bool SdlWindows::Reported(std::deque<SDL_Point>& asked, SDL_Point now) {
+  auto found = std::find_if(asked.begin(), asked.end(), [&](SDL_Point p) { return p.x == now.x && p.y == now.y; });
+  if (found == asked.end()) return false;
+  asked.erase(asked.begin(), found + 1);
+  return true;
+}
+
+bool SdlWindows::OwnMove(HWND window, int x, int y) {
+  auto found = byWindow_.find(window.value);
+  if (found == byWindow_.end()) return true;
+  SDL_Rect placed = PlacedArea(window);
+  return Reported(found->second.asked, {x, y}) || (x == placed.x && y == placed.y);
+}
+
+bool SdlWindows::OwnSize(HWND window, int width, int height) {
+  auto found = byWindow_.find(window.value);
+  if (found == byWindow_.end()) return true;
+  SDL_Rect placed = PlacedArea(window);
+  return Reported(found->second.askedSizes, {width, height}) || (width == placed.w && height == placed.h);
 }
 
 SDL_HitTestResult SdlWindows::HitTest(SDL_Window* sdl, const SDL_Point* area, void* self) {

@@ -10,6 +10,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +42,13 @@ class SdlWindows {
   HWND WindowOf(Uint32 sdlWindowId) const;
   // A point of an SDL window (real pixels) on the platform's screen (logical pixels).
   POINT ScreenPoint(Uint32 sdlWindowId, int x, int y) const;
-  // Where the window was last put, in real pixels: a window event elsewhere is the desktop's.
+  // Where the window was last put, in real pixels.
   SDL_Rect PlacedArea(HWND window) const;
+  // Whether a window's new position (or size), in real pixels, is one we asked for: SDL
+  // reports our own moves late, and answering an old one would move the window back. Any
+  // other is the desktop's doing.
+  bool OwnMove(HWND window, int x, int y);
+  bool OwnSize(HWND window, int width, int height);
   // A focus request of ours is on its way: focus events before it lands are its doing.
   bool FocusRequestPending() const;
   void FocusArrived(HWND window);
@@ -59,6 +65,7 @@ class SdlWindows {
     bool minimized = false;
     std::string title;
     POINT minSize{}, maxSize{};  // real pixels, as SDL holds them
+    std::deque<SDL_Point> asked, askedSizes;  // positions and sizes given to SDL, not yet reported
     bool sizable = false;
   };
 
@@ -67,6 +74,7 @@ class SdlWindows {
   void Hide(Shown& s);
   void Place(Shown& s, HWND window, RECT r);
   void UpdateLimits(Shown& s, HWND window);
+  static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
   void Draw(Shown& s, HWND window);
   void Render(Shown& s);
   static SDL_HitTestResult HitTest(SDL_Window* sdl, const SDL_Point* area, void* self);

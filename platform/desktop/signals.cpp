@@ -37,8 +37,8 @@ void ReadSignals(Uint32 eventType) {
 
 }  // namespace
 
-bool WatchSignals(Uint32 eventType) {
-  if (pipe2(Pipe, O_CLOEXEC) != 0) return false;
+void WatchSignals(Uint32 eventType) {
+  if (pipe2(Pipe, O_CLOEXEC) != 0) return;
   Received = 0;
   Reader = std::thread(ReadSignals, eventType);
   struct sigaction action{};
@@ -46,7 +46,6 @@ bool WatchSignals(Uint32 eventType) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < std::size(Watched); ++i) sigaction(Watched[i], &action, &Former[i]);
-  return true;
 }
 
 void StopWatchingSignals() {

@@ -7,8 +7,9 @@
 
 namespace plat::desktop {
 
-// Starts watching; `eventType` is the SDL user event to push. False when it cannot.
-bool WatchSignals(Uint32 eventType);
+// Starts watching; `eventType` is the SDL user event to push. Without a pipe the signals
+// keep their default action.
+void WatchSignals(Uint32 eventType);
 // Puts the signals' former handling back and ends the thread.
 void StopWatchingSignals();
 

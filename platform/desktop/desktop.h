@@ -9,7 +9,8 @@ namespace plat::desktop {
 // prints "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')" on standard error
 // and returns false: the caller ends with exit code 1.
 bool Install(int zoom);
-// Closes every SDL window and SDL itself; the window layer has no backend afterwards.
+// Closes every SDL window and SDL itself; the window layer has no backend afterwards, so
+// call it once the message loop has ended.
 void Uninstall();
 
 }  // namespace plat::desktop

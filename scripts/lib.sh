@@ -7,11 +7,13 @@ LUMIVANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig1-dev libpng-dev fonts-dejavu-core
   libsdl2-dev xvfb xauth xdotool imagemagick faketime
+  desktop-file-utils appstream man-db
 )
 
+# install_missing [EXTRA_PACKAGE...]
 install_missing() {
   local missing=()
-  for p in "${LUMIVANE_PACKAGES[@]}"; do
+  for p in "${LUMIVANE_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

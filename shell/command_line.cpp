@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/window/help_file.h"
+#include "shell/help_name.h"
 #include "shell/saved_location.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
@@ -16,7 +18,20 @@ const char* const Usage =
     "                    [--json] [--stdin]\n"
     "       lumivane snapshot [--at ...] [--size WxH] [--lon ...] [--lat ...] [--zone ...] [--dst ...]\n"
     "                         [--panel N] [--noclip] [-o FILE.png]\n"
-    "       lumivane --help | --version\n";
+    "       lumivane --help | --version | --help-file\n";
+
+// Where the clock finds its help file, for a user or packager wondering why F1 shows nothing.
+int PrintHelpFile() {
+  const auto path = plat::FindHelpFile(HelpFileName);
+  if (!path) {
+    std::cerr << "lumivane: no help file lumivane.hlp in the current directory or in the data directory\n";
+    return 1;
+  }
+  std::error_code ec;
+  const auto full = std::filesystem::weakly_canonical(*path, ec);
+  std::cout << (ec ? *path : full).string() << "\n";
+  return 0;
+}
 
 SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, WallClockNow, ReadSavedLocation}; }
 
@@ -34,6 +49,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     std::cout << "lumivane " << Version << "\n";
     return 0;
   }
+  if (first == "--help-file") return PrintHelpFile();
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
     return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, ReadSavedLocation});

@@ -1,7 +1,6 @@
 // WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
 // time; the index topic lists the others as links. The viewer stays open while any window
 // that opened it has not said HELP_QUIT.
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -28,34 +27,14 @@ struct HelpViewer : WindowExtra {
 HWND Viewer;
 std::set<std::uintptr_t> Openers;
 
-std::string ProgramDirectory() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
-// A relative path is tried in the current directory, then beside the program and in its
-// shared data directory. Backslashes count as separators, so ".\x.hlp" means "./x.hlp".
 std::optional<std::string> ReadHelpText(const char* name) {
-  std::string path = name;
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  std::vector<std::filesystem::path> tries{path};
-  if (!path.empty() && path[0] != '/') {
-    std::string dir = ProgramDirectory();
-    if (!dir.empty()) {
-      tries.push_back(std::filesystem::path(dir) / path);
-      tries.push_back(std::filesystem::path(dir) / "../share/lumivane" / path);
-    }
-  }
-  for (const auto& p : tries) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return std::nullopt;
+  const auto path = FindHelpFile(name);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // Draws words from (x, y) wrapped at `right`; returns the y below the last line.

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 
 namespace plat {
 namespace {
+
+std::filesystem::path ProgramDirectory() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
 
 std::string Trim(std::string s) {
   auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -69,6 +76,23 @@ std::optional<HelpFile> ParseHelpFile(std::string_view text) {
   if (file.topics.empty()) return std::nullopt;
   if (file.title.empty()) file.title = "Help";
   return file;
+}
+
+std::optional<std::filesystem::path> FindHelpFile(const char* name) {
+  std::string path = name;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  std::vector<std::filesystem::path> tries{path};
+  if (!path.empty() && path[0] != '/') {
+    const auto dir = ProgramDirectory();
+    if (!dir.empty()) {
+      tries.push_back(dir / path);
+      tries.push_back(dir / "../share/lumivane" / path);
+    }
+  }
+  for (const auto& p : tries)
+    if (std::error_code ec; std::filesystem::is_regular_file(p, ec) && std::ifstream(p, std::ios::binary)) return p;
+  return std::nullopt;
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 // Lines starting with '#' before the first topic are comments.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,11 @@ struct HelpFile {
 
 // Nothing when the text holds no topic.
 std::optional<HelpFile> ParseHelpFile(std::string_view text);
+
+// Where a help file is found: a relative name is tried in the current directory, then beside
+// the program and in its data directory (../share/lumivane from the program), so an install
+// under any prefix finds its help. Backslashes count as separators, so ".\x.hlp" means
+// "./x.hlp". Nothing when no readable file is there.
+std::optional<std::filesystem::path> FindHelpFile(const char* name);
 
 }  // namespace plat

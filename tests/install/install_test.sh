@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks what the desktop and the user rely on: files in
+# their standard places, the help file found from anywhere, valid desktop entry and AppStream
+# data, and a manual page that renders without warnings.
+# usage: install_test.sh CMAKE BUILD_DIR
+set -uo pipefail
+cmake=$1 build=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+prefix=$(realpath "$prefix")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+metainfo=share/metainfo/io.github.lumivane.Lumivane.metainfo.xml
+for f in bin/lumivane share/lumivane/lumivane.hlp share/applications/lumivane.desktop \
+         share/icons/hicolor/{32x32,64x64,128x128}/apps/lumivane.png share/man/man1/lumivane.1.gz \
+         "$metainfo" share/doc/lumivane/copyright share/doc/lumivane/changelog.gz; do
+  [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -x "$prefix/bin/lumivane" ] || fail "bin/lumivane is not executable"
+
+# The help file is found through the binary's own place, not the working directory.
+found=$(cd / && "$prefix/bin/lumivane" --help-file) || fail "the installed lumivane finds no help file"
+[ "$found" = "$prefix/share/lumivane/lumivane.hlp" ] || fail "help file found at '$found'"
+
+# The entry starts the installed program by name and shows the installed icon.
+entry=$prefix/share/applications/lumivane.desktop
+grep -qx 'Exec=lumivane' "$entry" || fail "the desktop entry does not run lumivane"
+grep -qx 'Icon=lumivane' "$entry" || fail "the desktop entry does not show the lumivane icon"
+grep -q '<launchable type="desktop-id">lumivane.desktop</launchable>' "$prefix/$metainfo" ||
+  fail "the AppStream data does not launch lumivane.desktop"
+
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null || {
+  appstreamcli validate --no-net "$prefix/$metainfo"
+  fail "appstreamcli validate"
+}
+
+page=$prefix/share/man/man1/lumivane.1.gz
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man -l warns: $warnings"
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'KEYS AND MOUSE' || fail "man -l shows no page"
+
+[ $failures -eq 0 ] && echo "install layout OK"
+exit $((failures > 0))

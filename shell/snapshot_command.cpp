@@ -13,6 +13,7 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/headless/headless.h"
 #include "platform/window/program.h"
 #include "shell/moment_options.h"
 #include "shell/shell_state.h"
@@ -129,6 +130,8 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   SolarTick.Location = options.location;
   SolarState state;
   state.displayClock = options.displayClock.value_or(context.now());
+  // No window is shown: the platform runs on its virtual screen.
+  headless::Reset();
   // The strip is held as from the main window's creation.
   Shell.PanelMode = panelMode;
   LoadDigitStrip(ProgramInstance());

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real clock under Xvfb at a fixed wall-clock moment, driven with xdotool.
+# usage (inside an X server): clock_e2e.sh LUMIVANE HEADLESS_CLOCK
+set -euo pipefail
+lumivane=$(realpath "$1")
+headless=$(realpath "$2")
+moment='2026-06-21 10:30:05'
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export LUMIVANE_PROFILE=$work/profile.ini XDG_RUNTIME_DIR=$work/run DONT_FAKE_MONOTONIC=1
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+passes=0 failures=0
+check() {  # check WHAT COMMAND...: counts the outcome and goes on
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+# Polls a condition for up to 5 seconds.
+until_true() {
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+clock_window() { xdotool search --onlyvisible --name '^Lumivane$' 2>/dev/null | head -1; }
+shot() { /usr/bin/import -window "$(clock_window)" "$1"; }
+same() { [ "$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+height() { xdotool getwindowgeometry --shell "$(clock_window)" | sed -n 's/^HEIGHT=//p'; }
+has_window() { [ -n "$(clock_window)" ]; }
+shows() { shot "$1" && same "$1" "$2"; }  # shows ACTUAL EXPECTED: a fresh screenshot equals it
+height_is() { [ "$(height)" = "$1" ]; }
+windows_at_least() { [ "$(xdotool search --onlyvisible --name '^Lumivane$' | wc -l)" -ge "$1" ]; }
+start() { faketime -f "$moment" "$lumivane" "$@" & pid=$!; until_true has_window; }
+# Without a window manager nothing gives the focus back when another program's window closes.
+menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; sleep 0.3; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+start
+faketime -f "$moment" "$headless" expected.png
+# The first frame and status line are drawn at start; give the window a moment to present them.
+until_true shows actual.png expected.png || true
+check "window matches the headless rendering pixel for pixel" same actual.png expected.png
+
+xdotool key --window "$(clock_window)" Tab
+sleep 1.5
+shot accelerated.png
+check "Tab runs the clock accelerated" eval '! same accelerated.png expected.png'
+xdotool key --window "$(clock_window)" Tab
+until_true shows back.png expected.png || true
+check "Tab again returns to the present" same back.png expected.png
+
+xdotool key --window "$(clock_window)" space
+sleep 0.5
+shot panel.png
+check "Space lays the readout panel over the map" eval '! same panel.png expected.png'
+xdotool key --window "$(clock_window)" space space space space space space  # round to 0
+sleep 0.5
+
+titled=$(height)
+# "&No Title" shares its mnemonic with the platform's "Mi&nimize": reached from the bottom.
+no_title() { menu Up Up Up Up Up Return; }
+no_title
+until_true height_is $((titled - 40)) || true
+check "\"&No Title\" makes the window 2 x 20 pixels lower" height_is $((titled - 40))
+eval "$(xdotool getwindowgeometry --shell "$(clock_window)")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+until_true height_is "$titled" || true
+check "a double click brings the title back" test "$(height)" = "$titled"
+
+menu Up Up Up Right Up Return
+check "\"&Save settings now\" writes the three keys" \
+  bash -c "grep -q '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini"
+
+faketime -f "$moment" "$lumivane" & second=$!
+until_true windows_at_least 2 || true
+xdotool key Return
+until_true ended "$second" || true
+check "a second start says the clock is already running and ends" wait "$second"
+
+no_title
+until_true height_is $((titled - 40)) || true
+eval "$(xdotool getwindowgeometry --shell "$(clock_window)")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+until_true ended "$pid" || true
+check "a right click closes the compact form" ended "$pid"
+ended "$pid" || { kill "$pid"; wait "$pid" || true; }
+
+rm -f profile.ini
+start
+# faketime runs the clock as its child and does not pass signals on.
+kill -TERM "$(pgrep -P "$pid")"
+until_true ended "$pid" || true
+check "SIGTERM ends the clock" ended "$pid"
+check "ending with SaveOnExit on writes the profile" test -s profile.ini
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

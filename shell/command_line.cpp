@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "shell/saved_location.h"
+#include "shell/settings.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
 

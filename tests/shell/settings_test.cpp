@@ -1,4 +1,4 @@
-#include "shell/saved_location.h"
+#include "shell/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -34,9 +34,9 @@ BOOL InitLocationDialog(HWND dialog) {
   LocationDialogState& s = LocationDialog;
   s.ActiveSpinPair = 0;
   s.pairs = {};
-  s.workingLongitude = Location.longitude;
-  s.workingLatitude = Location.latitude;
-  FillZoneList(dialog, Location.zoneHours, Location.daylightSaving);
+  s.workingLongitude = SolarTick.Location.longitude;
+  s.workingLatitude = SolarTick.Location.latitude;
+  FillZoneList(dialog, SolarTick.Location.zoneHours, SolarTick.Location.daylightSaving);
   for (std::size_t i = 0; i < s.pairs.size(); ++i) {
     const PairLayout& p = PairLayouts[i];
     InitSpinPair(s.pairs[i], dialog, p.editId, p.upId, p.downId, &(s.*p.value), p.maximum, p.minimum, p.step);
@@ -48,10 +48,10 @@ void StoreLocation(HWND dialog) {
   LRESULT zone = SendDlgItemMessage(dialog, ZoneListId, CB_GETCURSEL, 0, 0);
   // A drop-down list always has a selection; should it have none, the first zone stands.
   if (zone < 0 || zone >= ZoneCount) zone = 0;
-  Location.zoneHours = ZoneTable[zone].hours;
-  Location.longitude = LocationDialog.workingLongitude;
-  Location.latitude = LocationDialog.workingLatitude;
-  Location.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
+  SolarTick.Location.zoneHours = ZoneTable[zone].hours;
+  SolarTick.Location.longitude = LocationDialog.workingLongitude;
+  SolarTick.Location.latitude = LocationDialog.workingLatitude;
+  SolarTick.Location.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/shell_state.h"
+
 using namespace plat;
 
 SpinArrowsImage SpinArrows;
@@ -41,7 +43,7 @@ void FormatSpinValue(double value, char (&text)[SpinTextMax + 1]) {
 void InitSpinPair(SpinPair& pair, HWND dialog, int editId, int upId, int downId, double* value, double maximum,
                   double minimum, double step) {
   if (!SpinArrows.held) {
-    SpinArrows.image = LoadBitmap(SpinArrows.instance, SpinArrowsId);
+    SpinArrows.image = LoadBitmap(Shell.Instance, SpinArrowsId);
     SpinArrows.held = SpinArrows.image ? 1 : 0;
   }
   if (!SpinArrows.held) return;

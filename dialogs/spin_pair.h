@@ -34,7 +34,6 @@ constexpr int SpinTextMax = 15;
 struct SpinArrowsImage {
   plat::HBITMAP image;
   std::int16_t held = 0;
-  plat::HINSTANCE instance = plat::ProgramInstance();  // where the image is loaded from
 };
 extern SpinArrowsImage SpinArrows;
 

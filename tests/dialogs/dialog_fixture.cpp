@@ -9,6 +9,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window/system_classes.h"
 #include "shell/shell_settings.h"
+#include "shell/shell_state.h"
 #include "tests/platform/window/script.h"
 
 using namespace plat;
@@ -17,11 +18,13 @@ namespace dialogs_test {
 
 void DialogTest::SetUp() {
   headless::Reset();
-  Location = LocationSettings{};
+  SolarTick.Location = LocationSettings{};
   LocationDialog = LocationDialogState{};
   SettingsDialog = SettingsDialogState{};
   Step = StepSettings{};
   Settings = ShellSettings{};
+  Shell = ShellState{};
+  Shell.Instance = ProgramInstance();
   ReleaseSpinArrows();
   SpinArrows = SpinArrowsImage{};
 }

@@ -6,6 +6,7 @@
 #include "dialogs/zone_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
+#include "shell/shell_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace plat;
@@ -43,7 +44,7 @@ TEST_F(LocationDialogTest, OpensWithTheSavedPlaceZoneAndDaylightSaving) {
 }
 
 TEST_F(LocationDialogTest, ANegativeValueShowsItsMinusSign) {
-  Location.longitude = -122.42;
+  SolarTick.Location.longitude = -122.42;
   Run({[] {
     EXPECT_EQ(Text(LongitudeText), "-122.42");
     headless::PressKey(VK_ESCAPE);
@@ -51,7 +52,7 @@ TEST_F(LocationDialogTest, ANegativeValueShowsItsMinusSign) {
 }
 
 TEST_F(LocationDialogTest, TheDegreeStepIsRefusedBeforeTheLimitWhileTheHundredthClimbs) {
-  Location.longitude = 178.0;
+  SolarTick.Location.longitude = 178.0;
   std::vector<std::string> shown;
   int result = Run({
       [] { Press(LongitudeUp1); },
@@ -74,11 +75,11 @@ TEST_F(LocationDialogTest, TheDegreeStepIsRefusedBeforeTheLimitWhileTheHundredth
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{" 179.00", " 179.00", " 179.02"}));
-  EXPECT_NEAR(Location.longitude, 179.02, 1e-9);
+  EXPECT_NEAR(SolarTick.Location.longitude, 179.02, 1e-9);
 }
 
 TEST_F(LocationDialogTest, LatitudeStepsDownToMinus86Point5AndNoFurther) {
-  Location.latitude = -85.5;
+  SolarTick.Location.latitude = -85.5;
   int result = Run({
       [] { Click(LatitudeDown1); },
       [] { Click(LatitudeDown1); },
@@ -88,11 +89,11 @@ TEST_F(LocationDialogTest, LatitudeStepsDownToMinus86Point5AndNoFurther) {
       },
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Location.latitude, -86.5);
+  EXPECT_EQ(SolarTick.Location.latitude, -86.5);
 }
 
 TEST_F(LocationDialogTest, AHeldArrowStepsAtOnceThenAfter350AndEvery50Milliseconds) {
-  Location.longitude = 0.0;
+  SolarTick.Location.longitude = 0.0;
   std::vector<std::pair<std::int64_t, std::string>> seen;
   auto note = [&] {
     std::string text = Text(LongitudeText);
@@ -121,12 +122,12 @@ TEST_F(LocationDialogTest, AHeldArrowStepsAtOnceThenAfter350AndEvery50Millisecon
   EXPECT_EQ(result, 0);
   EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, std::string>>{
                       {0, " 0.01"}, {350, " 0.02"}, {400, " 0.03"}, {450, " 0.04"}, {500, " 0.05"}}));
-  EXPECT_EQ(Location.longitude, 0.0);
+  EXPECT_EQ(SolarTick.Location.longitude, 0.0);
 }
 
 // The mouse is not captured: a release that the dialog never sees ends the repeat at the next tick.
 TEST_F(LocationDialogTest, AReleaseOutsideTheDialogEndsTheRepeat) {
-  Location.longitude = 0.0;
+  SolarTick.Location.longitude = 0.0;
   Run({
       [] { Press(LongitudeUpHundredth); },
       [] { headless::MouseUp({1000, 700}); },
@@ -141,7 +142,7 @@ TEST_F(LocationDialogTest, AReleaseOutsideTheDialogEndsTheRepeat) {
 }
 
 TEST_F(LocationDialogTest, ADoubleClickIsTwoPresses) {
-  Location.longitude = 10.0;
+  SolarTick.Location.longitude = 10.0;
   Run({
       [] { headless::DoubleClick(Centre(LongitudeDown1)); },
       [] {
@@ -152,7 +153,7 @@ TEST_F(LocationDialogTest, ADoubleClickIsTwoPresses) {
 }
 
 TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
-  Location = {7.1, 50.73, 1.0, 0};
+  SolarTick.Location = {7.1, 50.73, 1.0, 0};
   int result = Run({
       [] { Click(LongitudeUp1); },
       [] { Click(LatitudeDown1); },
@@ -167,10 +168,10 @@ TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
       },
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Location.longitude, 7.1);
-  EXPECT_EQ(Location.latitude, 50.73);
-  EXPECT_EQ(Location.zoneHours, 1.0);
-  EXPECT_EQ(Location.daylightSaving, 0);
+  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
+  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
+  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
+  EXPECT_EQ(SolarTick.Location.daylightSaving, 0);
 }
 
 TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) {
@@ -180,7 +181,7 @@ TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) 
     double stored;
   } cases[] = {{-3.5, 19, -3.5}, {9.55, 3, 9.5}, {5.75, 0, 12.0}, {-3.0, 0, 12.0}, {0.0, 16, 0.0}};
   for (const Case& c : cases) {
-    Location.zoneHours = c.zoneHours;
+    SolarTick.Location.zoneHours = c.zoneHours;
     LRESULT selected = -1;
     int result = Run({[&] {
       selected = Selection(ZoneList);
@@ -188,12 +189,12 @@ TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) 
     }});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(selected, c.entry) << c.zoneHours;
-    EXPECT_EQ(Location.zoneHours, c.stored) << c.zoneHours;
+    EXPECT_EQ(SolarTick.Location.zoneHours, c.stored) << c.zoneHours;
   }
 }
 
 TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresThem) {
-  Location.zoneHours = 1.0;
+  SolarTick.Location.zoneHours = 1.0;
   int result = Run({
       [] {
         for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);  // Cancel, Help, longitude, latitude
@@ -211,8 +212,8 @@ TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresT
       },
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Location.zoneHours, -1.0);
-  EXPECT_EQ(Location.daylightSaving, 1);
+  EXPECT_EQ(SolarTick.Location.zoneHours, -1.0);
+  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
 }
 
 TEST_F(LocationDialogTest, HelpOpensAtLocationAndClosesWithTheDialog) {
@@ -235,8 +236,8 @@ TEST_F(LocationDialogTest, TheArrowImageIsHeldWhileOpenAndNothingIsLeftBehind) {
 }
 
 TEST_F(LocationDialogTest, WithoutTheArrowImageTheFieldsStayEmptyAndOkStillStores) {
-  SpinArrows.instance = HINSTANCE();  // the image cannot be loaded
-  Location = {7.1, 50.73, 1.0, 0};
+  Shell.Instance = HINSTANCE();  // the image cannot be loaded
+  SolarTick.Location = {7.1, 50.73, 1.0, 0};
   int result = Run({
       [] {
         EXPECT_EQ(Text(LongitudeText), "");
@@ -252,16 +253,16 @@ TEST_F(LocationDialogTest, WithoutTheArrowImageTheFieldsStayEmptyAndOkStillStore
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(SpinArrows.held, 0);
-  EXPECT_EQ(Location.longitude, 7.1);
-  EXPECT_EQ(Location.latitude, 50.73);
-  EXPECT_EQ(Location.zoneHours, 1.0);
-  EXPECT_EQ(Location.daylightSaving, 1);
+  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
+  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
+  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
+  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
 }
 
 // A hand-edited profile can hold anything: the text is cut at 15 characters.
 TEST_F(LocationDialogTest, ValuesTooLongForTheFieldAreCutAndKeptAsTheyAre) {
-  Location.longitude = 1e300;
-  Location.latitude = -INFINITY;
+  SolarTick.Location.longitude = 1e300;
+  SolarTick.Location.latitude = -INFINITY;
   std::string longitude, latitude;
   int result = Run({[&] {
     longitude = Text(LongitudeText);
@@ -271,8 +272,8 @@ TEST_F(LocationDialogTest, ValuesTooLongForTheFieldAreCutAndKeptAsTheyAre) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(longitude, " 10000000000000");
   EXPECT_EQ(latitude, " -inf");
-  EXPECT_EQ(Location.longitude, 1e300);
-  EXPECT_EQ(Location.latitude, -INFINITY);
+  EXPECT_EQ(SolarTick.Location.longitude, 1e300);
+  EXPECT_EQ(SolarTick.Location.latitude, -INFINITY);
 }
 
 TEST(FormatSpinValue, FormatsWithTwoDecimalsAndCutsAtFifteenCharacters) {

@@ -1,12 +1,11 @@
 #include "shell/command_line.h"
 
+#include <filesystem>
 #include <iostream>
 
-#include <filesystem>
-
+#include "dialogs/dialog_help.h"
 #include "lumivane_version.h"
 #include "platform/window/help_file.h"
-#include "shell/help_name.h"
 #include "shell/moment_options.h"
 #include "shell/settings.h"
 #include "shell/snapshot_command.h"

@@ -2,8 +2,8 @@
 // commands they give.
 #pragma once
 
+#include "dialogs/dialog_help.h"  // HelpFileName
 #include "platform/window/user.h"
-#include "shell/help_name.h"
 
 // Commands of the system menu and of the F1 accelerator.
 constexpr plat::UINT CmdHelpKey = 120;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,5 +86,11 @@ void GetLocalTime(SYSTEMTIME* time) {
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(CurrentBackend().NowMs()); }
+
+std::string GetSystemVersion() {
+  utsname names{};
+  if (::uname(&names) != 0) return std::string();
+  return std::string(names.sysname) + " " + names.release;
+}
 
 }  // namespace plat

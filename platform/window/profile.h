@@ -1,4 +1,4 @@
-// The user's profile: one INI file, the program's counterpart of the old WIN.INI.
+// The user's profile: one INI file of settings.
 #pragma once
 
 #include <string>

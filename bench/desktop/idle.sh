@@ -5,41 +5,24 @@
 # (under 100 ms). Build the default preset first.
 # usage: bench/desktop/idle.sh [DEMO] [IDLE_SECONDS]
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb "$@"
 demo=${1:-build/default/tests/platform/desktop/lumivane_demo}
 idle=${2:-60}
 [ -x "$demo" ] || e2e_fail "no demonstration program at $demo"
 
-# Milliseconds from exec to the line the demo prints once its window is on screen.
-start_ms() {
-  local begin end line
-  begin=$(date +%s%N)
-  coproc DEMO { exec "$demo"; }
-  read -r line <&"${DEMO[0]}"
-  end=$(date +%s%N)
-  [ "$line" = "lumivane_demo: ready" ] || e2e_fail "the demo said '$line'"
-  kill -TERM "$DEMO_PID"
-  wait "$DEMO_PID" || true
-  echo $(((end - begin) / 1000000))
-}
-
-starts=()
-for _ in $(seq 10); do starts+=("$(start_ms)"); done
-sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
-echo "exec to first frame: median $(((sorted[4] + sorted[5]) / 2)) ms (all: ${starts[*]})"
+bench_load
+# The demo prints its line once its window is on screen.
+bench_start_median "lumivane_demo: ready" "$demo"
 
 E2E_OUT=$(mktemp -d)
 e2e_start "$demo"
 e2e_wait_line "lumivane_demo: ready"
-ticks() { awk '{print $14 + $15}' "/proc/$E2E_PID/stat"; }
-before=$(ticks)
+before=$(bench_cpu_ns "$E2E_PID")
 sleep "$idle"
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$idle" \
-  'BEGIN { printf "CPU while idle: %.3f %% of a core over %d s (%d ticks)\n", 100 * t / hz / s, s, t }'
-echo "peak RSS: $(awk '/^VmHWM:/ {printf "%.1f MB", $2 / 1024}' "/proc/$E2E_PID/status")"
-echo "threads: $(awk '/^Threads:/ {print $2}' "/proc/$E2E_PID/status")"
+echo "CPU while idle: $(bench_cpu_share $(($(bench_cpu_ns "$E2E_PID") - before)) "$idle")"
+bench_memory "$E2E_PID"
+bench_load
 kill -TERM "$E2E_PID"
 e2e_wait_exit
 rm -rf "$E2E_OUT"

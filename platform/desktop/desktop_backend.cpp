@@ -19,6 +19,8 @@ namespace plat::desktop {
 namespace {
 
 const char* const NoDisplay = "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')\n";
+// For measuring start-up: said on standard output once a window is on the screen.
+const char* const FirstFrameLine = "lumivane: first frame";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -34,7 +36,11 @@ std::optional<float> DisplayDpi() {
 class DesktopBackend final : public Backend {
  public:
   DesktopBackend(int zoom, Uint32 signalEvent)
-      : zoom_(zoom), signalEvent_(signalEvent), windows_(zoom), start_(std::chrono::steady_clock::now()) {
+      : zoom_(zoom),
+        signalEvent_(signalEvent),
+        windows_(zoom),
+        start_(std::chrono::steady_clock::now()),
+        sayFirstFrame_(Environment("LUMIVANE_SAY_FIRST_FRAME") == "1") {
     // A menu and its submenu, or a dropped-down list.
     windows_.PrepareMenus(2);
   }
@@ -65,7 +71,14 @@ class DesktopBackend final : public Backend {
     SettleFocus();
   }
 
-  void Present(HWND window) override { windows_.Present(window); }
+  void Present(HWND window) override {
+    windows_.Present(window);
+    if (sayFirstFrame_ && IsWindowVisible(window)) {
+      sayFirstFrame_ = false;
+      std::puts(FirstFrameLine);
+      std::fflush(stdout);
+    }
+  }
   void Forget(HWND window) override { windows_.Forget(window); }
 
  private:
@@ -149,6 +162,7 @@ class DesktopBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   HWND focusGained_;
   bool focusLost_ = false;
+  bool sayFirstFrame_;
 };
 
 std::unique_ptr<DesktopBackend> Installed;

@@ -69,7 +69,10 @@ menu Up Up Up Right Up Return
 check "\"&Save settings now\" writes the three keys" \
   bash -c "grep -q '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini"
 
-faketime -f "$moment" "$lumivane" & second=$!
+# The second start needs no moment; under faketime with the sanitizers its message box's wait
+# aborts in faketime's condition-variable wrapper ("The futex facility returned an unexpected
+# error code").
+"$lumivane" & second=$!
 until_true windows_at_least 2 || true
 xdotool key Return
 until_true ended "$second" || true

@@ -1,0 +1,77 @@
+// One tick of the running clock in AccelerateMode at the largest window (zoom 1), on the
+// headless backend: timer 110 dispatched to the map view (clock step, frame, status line),
+// the paints it leaves queued, and the main window composed into the pixels a backend
+// presents. What the desktop adds beyond that (copying the pixels to the screen) is measured
+// with the real program by bench/desktop/clock.sh.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "map/map_view.h"
+#include "platform/draw/gdi.h"
+#include "platform/headless/headless.h"
+#include "platform/window/user.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace plat;
+
+void RunQueued() {
+  MSG m;
+  while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+}
+
+// Starts the clock once for every run of the benchmark, accelerated at the largest window;
+// false when it is not.
+bool StartAccelerated() {
+  // A profile of its own that does not exist: the defaults, whose window is the largest.
+  const auto profile =
+      std::filesystem::temp_directory_path() / ("lumivane-tick-bench-" + std::to_string(::getpid()) + ".ini");
+  setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
+  headless::Reset();
+  headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
+  ProgramStart start;
+  start.instance = ProgramInstance();
+  start.showCommand = SW_SHOWNORMAL;
+  if (StartClock(start)) return false;
+  RunQueued();
+  PostMessage(Shell.MainWindow, WM_CHAR, '\t', 0);
+  RunQueued();
+  RECT frame;
+  GetWindowRect(Shell.MainWindow, &frame);
+  return Shell.AccelerateMode == 1 && frame.right - frame.left == LargestFrame.cx &&
+         frame.bottom - frame.top == LargestFrame.cy;
+}
+
+void BM_AcceleratedTick(benchmark::State& state) {
+  static const bool started = StartAccelerated();
+  if (!started) {
+    state.SkipWithError("the clock did not start accelerated at the largest window");
+    return;
+  }
+  const HBITMAP pixels = CreateCompatibleBitmap(HDC(), LargestFrame.cx, LargestFrame.cy);
+  MSG tick{};
+  tick.hwnd = Shell.MapViewWindow;
+  tick.message = WM_TIMER;
+  tick.wParam = MapTimerId;
+  for (auto _ : state) {
+    DispatchMessage(&tick);
+    RunQueued();
+    ComposeWindow(Shell.MainWindow, pixels, {0, 0});
+    benchmark::ClobberMemory();
+  }
+  DeleteObject(pixels);
+}
+BENCHMARK(BM_AcceleratedTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real clock under Xvfb at a fixed wall-clock moment, driven with xdotool.
 # usage (inside an X server): clock_e2e.sh LUMIVANE HEADLESS_CLOCK
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 lumivane=$(realpath "$1")
 headless=$(realpath "$2")
 moment='2026-06-21 10:30:05'
@@ -28,13 +28,13 @@ has_window() { [ -n "$(clock_window)" ]; }
 shows() { shot "$1" && same "$1" "$2"; }  # shows ACTUAL EXPECTED: a fresh screenshot equals it
 height_is() { [ "$(height)" = "$1" ]; }
 windows_at_least() { [ "$(xdotool search --onlyvisible --name '^Lumivane$' | wc -l)" -ge "$1" ]; }
-start() { faketime -f "$moment" "$lumivane" "$@" & pid=$!; until_true has_window; }
+start() { "${E2E_FAKETIME[@]}" "$moment" "$lumivane" "$@" & pid=$!; until_true has_window; }
 # Without a window manager nothing gives the focus back when another program's window closes.
 menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; sleep 0.3; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 start
-faketime -f "$moment" "$headless" expected.png
+"${E2E_FAKETIME[@]}" "$moment" "$headless" expected.png
 # The first frame and status line are drawn at start; give the window a moment to present them.
 until_true shows actual.png expected.png || true
 check "window matches the headless rendering pixel for pixel" same actual.png expected.png
@@ -69,10 +69,7 @@ menu Up Up Up Right Up Return
 check "\"&Save settings now\" writes the three keys" \
   bash -c "grep -q '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini"
 
-# The second start needs no moment; under faketime with the sanitizers its message box's wait
-# aborts in faketime's condition-variable wrapper ("The futex facility returned an unexpected
-# error code").
-"$lumivane" & second=$!
+"${E2E_FAKETIME[@]}" "$moment" "$lumivane" & second=$!
 until_true windows_at_least 2 || true
 xdotool key Return
 until_true ended "$second" || true

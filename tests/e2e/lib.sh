@@ -15,9 +15,21 @@
 #                                NAME.expected.png and NAME.diff.png into $E2E_OUT and fails
 #   e2e_expect_screen EXPECTED NAME [SECS] [X Y W H]  polls screenshots until one equals
 #                                EXPECTED (no fixed sleeps), else fails as e2e_compare does
+#   e2e_expect_change X Y W H [SECS]  polls the screen region until it differs from how it
+#                                looked at the call (a running picture), else fails
+#   e2e_play STEPS FROM LAST RENDER  plays an input steps file (format in input_steps.h) with
+#                                xdotool, from behind its line "check FROM" (from the top when
+#                                FROM is empty) to its line "check LAST"; at each check, runs
+#                                RENDER NAME FILE to make the expected screen, and expects it
+#                                (or the check's region of it) as e2e_expect_screen does.
+#                                Step coordinates are multiplied by E2E_ZOOM (default 1).
 #   e2e_scale FILE ZOOM OUT      scales an image by an integer factor, nearest neighbour
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
 #   e2e_fail MESSAGE             prints the message and ends the test with failure
+#   "${E2E_FAKETIME[@]}" MOMENT PROGRAM ARGS...  runs the program with the wall clock stopped
+#                                at MOMENT ("2026-06-21 10:30:05"), E2E_PRELOAD (the sanitizer's
+#                                runtime, if any) loaded first; a command, not a function, so
+#                                that a background start's $! is faketime's own process
 #
 # SECS defaults to 10. Screen coordinates are the X screen's pixels.
 set -euo pipefail
@@ -28,6 +40,8 @@ E2E_COMPARE=/usr/bin/compare
 E2E_SCREEN="-screen 0 1024x768x24 -nolisten tcp -br"
 E2E_OUT=${E2E_OUT:-.}
 E2E_PID=""
+E2E_ZOOM=${E2E_ZOOM:-1}
+E2E_FAKETIME=(env "LD_PRELOAD=${E2E_PRELOAD:-}" faketime -f)
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -122,6 +136,57 @@ e2e_expect_screen() {
     [ $SECONDS -lt $deadline ] || break
   done
   e2e_compare "$shot" "$expected" "$name"
+}
+
+e2e_expect_change() {
+  local first="$E2E_OUT/change.first.png" now="$E2E_OUT/change.now.png"
+  local deadline=$((SECONDS + ${5:-10}))
+  e2e_screenshot "$first" "$1" "$2" "$3" "$4"
+  while :; do
+    e2e_screenshot "$now" "$1" "$2" "$3" "$4"
+    e2e_same "$now" "$first" /dev/null || break
+    [ $SECONDS -lt $deadline ] || e2e_fail "the region $3x$4+$1+$2 did not change (image in $E2E_OUT)"
+  done
+  rm -f "$first" "$now"
+}
+
+e2e_play() {
+  local steps=$1 from=$2 last=$3 render=$4
+  local verb a b c d e z=$E2E_ZOOM playing=1
+  [ -z "$from" ] || playing=0
+  while read -r verb a b c d e; do
+    case "$verb" in
+      "" | "#"*) continue ;;
+    esac
+    if [ "$playing" = 0 ]; then
+      [ "$verb $a" = "check $from" ] && playing=1
+      continue
+    fi
+    case "$verb" in
+      type) xdotool type --delay 20 "$a" ;;
+      key) xdotool key "$a" ;;
+      move) xdotool mousemove $((a * z)) $((b * z)) ;;
+      click) xdotool mousemove $((a * z)) $((b * z)) click 1 ;;
+      doubleclick) xdotool mousemove $((a * z)) $((b * z)) click --repeat 2 --delay 80 1 ;;
+      down) xdotool mousemove $((a * z)) $((b * z)) mousedown 1 ;;
+      up) xdotool mousemove $((a * z)) $((b * z)) mouseup 1 ;;
+      wait) ;;  # the next check polls until the time has done its work
+      changes) e2e_expect_change $((a * z)) $((b * z)) $((c * z)) $((d * z)) ;;
+      check)
+        local expected="$E2E_OUT/$a.expected.png" region=()
+        "$render" "$a" "$expected"
+        if [ -n "$b" ]; then
+          region=($((b * z)) $((c * z)) $((d * z)) $((e * z)))
+          "$E2E_CONVERT" "$expected" -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$expected"
+        fi
+        e2e_expect_screen "$expected" "$a" 10 "${region[@]}"
+        rm -f "$expected"
+        [ "$a" = "$last" ] && return 0
+        ;;
+      *) e2e_fail "unknown step '$verb'" ;;
+    esac
+  done <"$steps"
+  e2e_fail "no check '$last' in $steps"
 }
 
 e2e_scale() {

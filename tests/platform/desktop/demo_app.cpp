@@ -19,7 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/user.h"
-#include "tests/platform/desktop/demo_steps.h"
+#include "tests/e2e/input_steps.h"
 
 using namespace plat;
 
@@ -221,12 +221,12 @@ int main(int argc, char** argv) {
     headless::Reset();
     headless::SetScreenSize(width, height);
     headless::SetDesktopColor(RGB(0, 0, 0));
-    auto steps = demo::ReadSteps(replay, until);
+    auto steps = e2e::ReadSteps(replay, until);
     if (!steps) {
       std::fprintf(stderr, "lumivane_demo: no check '%s' in %s\n", until.c_str(), replay.c_str());
       return 2;
     }
-    demo::Replay(*steps, output);
+    e2e::Replay(*steps, output);
     CreateMainWindow();
     return RunLoop();
   }

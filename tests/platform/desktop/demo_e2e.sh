@@ -15,24 +15,14 @@ e2e_start "$demo" --zoom "$zoom"
 e2e_wait_line "lumivane_demo: ready"
 e2e_wait_window "Lumivane Demo" >/dev/null
 
-while read -r verb a b; do
-  case "$verb" in
-    "" | "#"*) continue ;;
-    type) xdotool type --delay 20 "$a" ;;
-    key) xdotool key "$a" ;;
-    move) xdotool mousemove $((a * zoom)) $((b * zoom)) ;;
-    click) xdotool mousemove $((a * zoom)) $((b * zoom)) click 1 ;;
-    doubleclick) xdotool mousemove $((a * zoom)) $((b * zoom)) click --repeat 2 --delay 80 1 ;;
-    check)
-      "$demo" --replay "$steps" --until "$a" --screen "$screen" -o "$E2E_OUT/$a.headless.png" >/dev/null
-      e2e_scale "$E2E_OUT/$a.headless.png" "$zoom" "$E2E_OUT/$a.expected.png"
-      e2e_expect_screen "$E2E_OUT/$a.expected.png" "$a"
-      rm -f "$E2E_OUT/$a.headless.png" "$E2E_OUT/$a.expected.png"
-      [ "$a" = "$last" ] && break
-      ;;
-    *) e2e_fail "unknown step '$verb'" ;;
-  esac
-done <"$steps"
+# The headless replay up to a check, scaled to the real pixels.
+render() {
+  "$demo" --replay "$steps" --until "$1" --screen "$screen" -o "$2.headless.png" >/dev/null
+  e2e_scale "$2.headless.png" "$zoom" "$2"
+  rm -f "$2.headless.png"
+}
+E2E_ZOOM=$zoom
+e2e_play "$steps" "" "$last" render
 
 xdotool key alt+F4
 e2e_wait_exit

@@ -1,6 +1,8 @@
-#include "tests/platform/desktop/demo_steps.h"
+#include "tests/e2e/input_steps.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,7 +12,7 @@
 
 using namespace plat;
 
-namespace demo {
+namespace e2e {
 namespace {
 
 std::string Lower(std::string s) {
@@ -32,7 +34,7 @@ UINT KeyNamed(const std::string& name) {
                      {"down", VK_DOWN},      {"left", VK_LEFT},   {"right", VK_RIGHT},  {"backspace", VK_BACK}};
   for (const Named& k : names)
     if (n == k.name) return k.key;
-  std::fprintf(stderr, "lumivane_demo: unknown key '%s'\n", name.c_str());
+  std::fprintf(stderr, "input steps: unknown key '%s'\n", name.c_str());
   std::exit(2);
 }
 
@@ -53,6 +55,11 @@ void Inject(const Step& s) {
   } else if (s.verb == "doubleclick") {
     headless::MouseMove(s.at);
     headless::DoubleClick(s.at);
+  } else if (s.verb == "down") {
+    headless::MouseMove(s.at);
+    headless::MouseDown(s.at);
+  } else if (s.verb == "up") {
+    headless::MouseUp(s.at);
   }
 }
 
@@ -65,7 +72,7 @@ std::optional<std::vector<Step>> ReadSteps(const std::string& path, const std::s
     std::istringstream words(line);
     Step s;
     if (!(words >> s.verb) || s.verb[0] == '#') continue;
-    if (s.verb == "click" || s.verb == "doubleclick" || s.verb == "move") {
+    if (s.verb == "click" || s.verb == "doubleclick" || s.verb == "move" || s.verb == "down" || s.verb == "up") {
       words >> s.at.x >> s.at.y;
     } else {
       words >> s.text;
@@ -76,8 +83,20 @@ std::optional<std::vector<Step>> ReadSteps(const std::string& path, const std::s
   return std::nullopt;
 }
 
-void Replay(std::vector<Step> steps, std::string output) {
-  headless::SetIdleHook([steps = std::move(steps), output = std::move(output), next = std::size_t(0)]() mutable {
+void Replay(std::vector<Step> steps, std::string output, std::function<void()> beforeEach) {
+  headless::SetIdleHook([steps = std::move(steps), output = std::move(output), beforeEach = std::move(beforeEach),
+                         next = std::size_t(0), waitEnd = std::int64_t(-1)]() mutable {
+    if (beforeEach) beforeEach();
+    if (next < steps.size() && steps[next].verb == "wait") {
+      // Time moves in small slices, so that the timers due on the way each get their turn.
+      if (waitEnd < 0) waitEnd = headless::Now() + std::atoll(steps[next].text.c_str());
+      if (headless::Now() < waitEnd) {
+        headless::AdvanceTime(std::min<std::int64_t>(10, waitEnd - headless::Now()));
+        return;
+      }
+      waitEnd = -1;
+      ++next;
+    }
     if (next < steps.size()) {
       Inject(steps[next++]);
       // A step without input (a check) still counts as progress for the waiting loop.
@@ -89,4 +108,4 @@ void Replay(std::vector<Step> steps, std::string output) {
   });
 }
 
-}  // namespace demo
+}  // namespace e2e

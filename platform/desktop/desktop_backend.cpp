@@ -13,6 +13,7 @@
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/sdl_windows.h"
 #include "platform/desktop/signals.h"
+#include "platform/desktop/x_errors.h"
 #include "platform/window/backend.h"
 
 namespace plat::desktop {
@@ -194,6 +195,7 @@ bool Install(int zoom) {
     return false;
   }
   SetHints(*driver);
+  IgnoreLateWakeups();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fputs(NoDisplay, stderr);
     return false;

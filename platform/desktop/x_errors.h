@@ -1,0 +1,14 @@
+// X errors that SDL's own waiting causes and that harm nothing.
+#pragma once
+
+namespace plat::desktop {
+
+// Installs an X error handler, before SDL opens the display, that ignores a BadWindow for
+// an event sent to a window already gone, and hands every other error to Xlib's default
+// (which prints it and ends the program). SDL wakes its own wait by sending an event to one
+// of our windows over a second connection; the server may run that request after the
+// window's destruction at the end, and the default handler would end a clean exit with
+// exit code 1.
+void IgnoreLateWakeups();
+
+}  // namespace plat::desktop

@@ -96,7 +96,7 @@ void SdlWindows::Hide(Shown& s) {
     SDL_SetWindowPosition(s.window, ParkedAt, ParkedAt);
     s.placed = {ParkedAt, ParkedAt, ParkedAt + 1, ParkedAt + 1};
   } else {
-    SDL_HideWindow(s.window);
+    hiding_.push_back(s.window);
   }
 }
 
@@ -201,6 +201,8 @@ void SdlWindows::Present(HWND window) {
   GetWindowRect(window, &r);
   Place(s, window, r);
   if (!s.shown) {
+    // Hidden and shown again (or reused) before the hide was carried out: it stays.
+    std::erase(hiding_, s.window);
     if (!s.menu) SDL_ShowWindow(s.window);
     s.shown = true;
   }
@@ -247,6 +249,14 @@ void SdlWindows::SyncStackingAndFocus() {
     for (HWND t : order) SDL_RaiseWindow(byWindow_[t.value].window);
     stacked_ = order;
   }
+  FocusActive();
+  // Only now, with the keyboard elsewhere: the X server drops the keys that reach an
+  // unmapped focus before our request moves it.
+  for (SDL_Window* w : hiding_) SDL_HideWindow(w);
+  hiding_.clear();
+}
+
+void SdlWindows::FocusActive() {
   HWND active = GetActiveWindow();
   auto found = byWindow_.find(active.value);
   if (!active || active == focused_ || found == byWindow_.end() || !found->second.shown || found->second.menu) return;

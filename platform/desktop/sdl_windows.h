@@ -1,9 +1,9 @@
 // The SDL windows that show the platform's top-level windows: one borderless SDL window per
 // visible top-level window at its screen place times the zoom, its pixels streamed into a
 // texture of the window's logical size that SDL scales by the zoom (nearest neighbour).
-// Windows that go away are hidden and kept for the next one: destroying a just-closed SDL
-// window has crashed X clients here (BadWindow). Menu windows are parked off screen instead
-// of hidden (see Create).
+// Windows that go away are hidden, once the keyboard has moved on, and kept for the next
+// one: destroying a just-closed SDL window has crashed X clients here (BadWindow). Menu
+// windows are parked off screen instead of hidden (see Create).
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -34,8 +34,8 @@ class SdlWindows {
   void Forget(HWND window);
   // Shows the last pixels again (the display lost them, or the size changed).
   void Redraw(Uint32 sdlWindowId);
-  // Raises the SDL windows in the platform's order and gives the active one the keyboard,
-  // where that changed.
+  // Raises the SDL windows in the platform's order, gives the active one the keyboard where
+  // that changed, then hides the windows that went away.
   void SyncStackingAndFocus();
 
   // The platform window an SDL window shows, or 0.
@@ -70,6 +70,7 @@ class SdlWindows {
   };
 
   Shown& Ensure(HWND window);
+  void FocusActive();
   SDL_Window* Create(bool menu);
   void Hide(Shown& s);
   void Place(Shown& s, HWND window, RECT r);
@@ -83,6 +84,7 @@ class SdlWindows {
   std::unordered_map<std::uintptr_t, Shown> byWindow_;
   std::unordered_map<Uint32, std::uintptr_t> bySdlId_;
   std::vector<Shown> spare_;
+  std::vector<SDL_Window*> hiding_;  // hidden by the platform, still mapped until the next sync
   std::vector<HWND> stacked_;  // the order last raised, bottom to top
   HWND focused_;               // the window last given the keyboard
   HWND focusRequested_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real clock under Xvfb at a fixed wall-clock moment, driven with xdotool.
-# usage (inside an X server): clock_e2e.sh LUMIVANE HEADLESS_CLOCK
+# usage: clock_e2e.sh LUMIVANE HEADLESS_CLOCK
 source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb "$@"
 lumivane=$(realpath "$1")
 headless=$(realpath "$2")
 moment='2026-06-21 10:30:05'

@@ -2,8 +2,9 @@
 # driven with xdotool and checked by screenshots (ImageMagick's import) compared pixel for
 # pixel with the headless backend's rendering. Source it from a bash test script:
 #
-#   e2e_under_xvfb "$@"          re-runs the calling script under xvfb-run on a 1024x768x24
-#                                screen with a black root window, unless it already runs there
+#   e2e_under_xvfb "$@"          re-runs the calling script under an Xvfb of its own on a
+#                                1024x768x24 screen with a black root window, unless it
+#                                already runs there
 #   e2e_outdir NAME              sets E2E_OUT to a fresh folder NAME for the test's images
 #   e2e_start PROGRAM ARGS...    starts the program in the background (E2E_PID), its output
 #                                in $E2E_OUT/program.out and program.err; ended when the
@@ -48,10 +49,19 @@ e2e_fail() {
   exit 1
 }
 
+# Xvfb chooses a free display itself and says which (-displayfd): xvfb-run -a guesses one
+# from the lock files, and two test runs guessing at once can take the same.
 e2e_under_xvfb() {
   [ -n "${E2E_UNDER_XVFB:-}" ] && return 0
   export E2E_UNDER_XVFB=1
-  exec xvfb-run -a -s "$E2E_SCREEN" bash "$0" "$@"
+  local number status=0
+  # shellcheck disable=SC2086
+  coproc E2E_XVFB { exec Xvfb -displayfd 1 $E2E_SCREEN 2>/dev/null; }
+  E2E_XVFB_SERVER=$E2E_XVFB_PID
+  trap 'kill "$E2E_XVFB_SERVER" 2>/dev/null' EXIT
+  read -r -t 30 number <&"${E2E_XVFB[0]}" || e2e_fail "Xvfb did not start"
+  DISPLAY=:$number bash "$0" "$@" || status=$?
+  exit "$status"
 }
 
 e2e_outdir() {

@@ -27,11 +27,12 @@ same() { [ "$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 height() { xdotool getwindowgeometry --shell "$(clock_window)" | sed -n 's/^HEIGHT=//p'; }
 has_window() { [ -n "$(clock_window)" ]; }
 shows() { shot "$1" && same "$1" "$2"; }  # shows ACTUAL EXPECTED: a fresh screenshot equals it
+differs() { shot "$1" && ! same "$1" "$2"; }
 height_is() { [ "$(height)" = "$1" ]; }
 windows_at_least() { [ "$(xdotool search --onlyvisible --name '^Lumivane$' | wc -l)" -ge "$1" ]; }
 start() { "${E2E_FAKETIME[@]}" "$moment" "$lumivane" "$@" & pid=$!; until_true has_window; }
 # Without a window manager nothing gives the focus back when another program's window closes.
-menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; sleep 0.3; }
+menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 start
@@ -41,19 +42,17 @@ until_true shows actual.png expected.png || true
 check "window matches the headless rendering pixel for pixel" same actual.png expected.png
 
 xdotool key --window "$(clock_window)" Tab
-sleep 1.5
-shot accelerated.png
+until_true differs accelerated.png expected.png || true
 check "Tab runs the clock accelerated" eval '! same accelerated.png expected.png'
 xdotool key --window "$(clock_window)" Tab
 until_true shows back.png expected.png || true
 check "Tab again returns to the present" same back.png expected.png
 
 xdotool key --window "$(clock_window)" space
-sleep 0.5
-shot panel.png
+until_true differs panel.png expected.png || true
 check "Space lays the readout panel over the map" eval '! same panel.png expected.png'
 xdotool key --window "$(clock_window)" space space space space space space  # round to 0
-sleep 0.5
+until_true shows rounded.png expected.png || true
 
 titled=$(height)
 # "&No Title" shares its mnemonic with the platform's "Mi&nimize": reached from the bottom.
@@ -67,11 +66,16 @@ until_true height_is "$titled" || true
 check "a double click brings the title back" test "$(height)" = "$titled"
 
 menu Up Up Up Right Up Return
-check "\"&Save settings now\" writes the three keys" \
-  bash -c "grep -q '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini"
+saved() { grep -qs '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini; }
+until_true saved || true
+check "\"&Save settings now\" writes the three keys" saved
 
+# Its message box must have the keyboard before Return: until then keys reach the first.
+first=$(clock_window)
+focus_left() { [ "$(xdotool getwindowfocus 2>/dev/null)" != "$first" ]; }
 "${E2E_FAKETIME[@]}" "$moment" "$lumivane" & second=$!
 until_true windows_at_least 2 || true
+until_true focus_left || true
 xdotool key Return
 until_true ended "$second" || true
 check "a second start says the clock is already running and ends" wait "$second"

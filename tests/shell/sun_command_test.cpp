@@ -70,7 +70,7 @@ TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
       {"--at", "1994-02-30T00:00:00"}, {"--at", "2038-01-19T03:14:08"}, {"--at", "1994-03-21 00:00"},
       {"--lon", "east"},               {"--lat", "nan"},                {"--zone", "1e999"},
       {"--dst", "2"},                  {"--lat"},                       {"--colour"},
-      {"--stdin", "--lat", "1"},
+      {"--stdin", "--lat", "1"},       {"--lon", "+-7"},
   };
   for (const auto& args : bad) {
     const Outcome r = Sun(args);

@@ -28,7 +28,7 @@ int DaysInMonth(int year, int month0) {
 
 }  // namespace
 
-CalendarFields ClockToCalendar(std::int32_t displayClock) {
+CalendarFields ClockToCalendar(std::int64_t displayClock) {
   const std::int64_t days = FloorDiv(displayClock, SecondsPerDay);
   const std::int64_t secs = displayClock - days * SecondsPerDay;
 
@@ -52,12 +52,11 @@ CalendarFields ClockToCalendar(std::int32_t displayClock) {
   return f;
 }
 
-std::optional<std::int32_t> CalendarToClock(const CalendarFields& f) {
-  if (f.month < 0 || f.month > 11 || f.day < 1 || f.day > DaysInMonth(f.year, f.month) || f.hour < 0 ||
+std::optional<std::int64_t> CalendarToClock(const CalendarFields& f) {
+  if (f.year < 1 || f.year > 9999 || f.month < 0 || f.month > 11 || f.day < 1 || f.day > DaysInMonth(f.year, f.month) || f.hour < 0 ||
       f.hour > 23 || f.minute < 0 || f.minute > 59 || f.second < 0 || f.second > 59)
     return std::nullopt;
   const std::int64_t seconds =
       DaysFromCivil(f.year, f.month + 1, f.day) * SecondsPerDay + f.hour * 3600 + f.minute * 60 + f.second;
-  if (seconds < INT32_MIN || seconds > INT32_MAX) return std::nullopt;
-  return std::int32_t(seconds);
+  return seconds;
 }

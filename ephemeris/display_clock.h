@@ -15,9 +15,12 @@ struct CalendarFields {
   int second = 0;
 };
 
-// Defined for every signed 32-bit value, negative ones included.
-CalendarFields ClockToCalendar(std::int32_t displayClock);
+// The last moment the clock shows, 9999-12-31 23:59:59: four-digit years end there.
+constexpr std::int64_t LatestDisplayClock = 253402300799;
+
+// Defined for the years 1 to 9999 and for negative counts as well.
+CalendarFields ClockToCalendar(std::int64_t displayClock);
 
 // The DisplayClock of the given fields (weekday ignored); nothing when the fields are not a
-// real date and time or the moment lies outside the signed 32-bit range.
-std::optional<std::int32_t> CalendarToClock(const CalendarFields& fields);
+// real date and time of the years 1 to 9999.
+std::optional<std::int64_t> CalendarToClock(const CalendarFields& fields);

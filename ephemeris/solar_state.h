@@ -5,7 +5,7 @@
 
 // Fields in their fixed order; angles in degrees, times of day in hours (0 to 24).
 struct SolarState {
-  std::int32_t displayClock = 0;  // seconds since 1970-01-01 00:00 on the wall clock
+  std::int64_t displayClock = 0;  // seconds since 1970-01-01 00:00 on the wall clock
   double year = 0;
   double month = 0;
   double day = 0;  // day of the month plus the local time of day as a fraction

@@ -4,10 +4,7 @@
 #include "ephemeris/sun_position.h"
 #include "ephemeris/sunrise_sunset.h"
 
-LocationSettings Location;
-std::int16_t LastDayOfMonth = 0;
-std::int16_t LocationChanged = 1;
-double RotationFraction = 0;
+SolarTickState SolarTick;
 
 double RotationFractionOf(double g) {
   constexpr double PerHourOfTurn = 1.0 / 24;
@@ -21,24 +18,24 @@ double UpdateSolarState(SolarState& s) {
   s.month = c.month + 1.0;
   s.day = c.day + 0.041666666666666664 * hours;
 
-  s.longitude = Location.longitude;
-  s.latitude = Location.latitude;
-  s.zoneHours = Location.zoneHours;
-  s.daylightSaving = Location.daylightSaving;
+  const LocationSettings& place = SolarTick.Location;
+  s.longitude = place.longitude;
+  s.latitude = place.latitude;
+  s.zoneHours = place.zoneHours;
+  s.daylightSaving = place.daylightSaving;
 
   ComputeEphemeris(s);
-  if (LocationChanged != 0 || c.day != LastDayOfMonth) ComputeSunriseSunset(s);
-  LastDayOfMonth = std::int16_t(c.day);
-  LocationChanged = 0;
+  if (SolarTick.LocationChanged != 0 || c.day != SolarTick.LastDayOfMonth) ComputeSunriseSunset(s);
+  SolarTick.LastDayOfMonth = std::int16_t(c.day);
+  SolarTick.LocationChanged = 0;
 
-  RotationFraction = RotationFractionOf(s.greenwichSolarHours);
-  return RotationFraction;
+  SolarTick.RotationFraction = RotationFractionOf(s.greenwichSolarHours);
+  return SolarTick.RotationFraction;
 }
 
-SolarState FirstSolarTick(std::int32_t displayClock, const LocationSettings& place) {
-  Location = place;
-  LastDayOfMonth = 0;
-  LocationChanged = 1;
+SolarState FirstSolarTick(std::int64_t displayClock, const LocationSettings& place) {
+  SolarTick = {};
+  SolarTick.Location = place;
   SolarState state;
   state.displayClock = displayClock;
   UpdateSolarState(state);

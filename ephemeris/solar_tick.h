@@ -5,14 +5,18 @@
 
 #include "ephemeris/solar_state.h"
 
-// The observer's place, copied into the record on every tick.
-extern LocationSettings Location;
-// Local day of the month seen by the previous tick; 0 before the first.
-extern std::int16_t LastDayOfMonth;
-// Set when the observer's place changed, so the next tick recomputes sunrise and sunset.
-extern std::int16_t LocationChanged;
-// Fraction of a full turn (0 to 1) by which the map is rotated: the sun's Greenwich hour angle.
-extern double RotationFraction;
+// What the solar tick keeps from call to call.
+struct SolarTickState {
+  // The observer's place, copied into the record on every tick.
+  LocationSettings Location;
+  // Local day of the month seen by the previous tick; 0 before the first.
+  std::int16_t LastDayOfMonth = 0;
+  // Set when the observer's place changed, so the next tick recomputes sunrise and sunset.
+  std::int16_t LocationChanged = 1;
+  // Fraction of a full turn (0 to 1) by which the map is rotated: the sun's Greenwich hour angle.
+  double RotationFraction = 0;
+};
+extern SolarTickState SolarTick;
 
 // Fills the record for its displayClock and returns the rotation fraction.
 double UpdateSolarState(SolarState& state);
@@ -21,4 +25,4 @@ double UpdateSolarState(SolarState& state);
 double RotationFractionOf(double greenwichSolarHours);
 
 // The program's first tick at a moment and place: sunrise and sunset are computed.
-SolarState FirstSolarTick(std::int32_t displayClock, const LocationSettings& place);
+SolarState FirstSolarTick(std::int64_t displayClock, const LocationSettings& place);

@@ -5,10 +5,6 @@
 
 using namespace plat;
 
-HBITMAP MapBitmap;
-HBITMAP FrameBitmap;
-std::vector<POINT> PolygonPoints;
-
 namespace {
 
 constexpr int PolarClassLatitude = 67;
@@ -21,8 +17,8 @@ void DeleteBitmap(HBITMAP& bitmap) {
 }  // namespace
 
 void FreeMapBitmaps() {
-  DeleteBitmap(MapBitmap);
-  DeleteBitmap(FrameBitmap);
+  DeleteBitmap(MapView.MapBitmap);
+  DeleteBitmap(MapView.FrameBitmap);
 }
 
 void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
@@ -30,12 +26,12 @@ void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
   if (!IsDrawableView(client)) return;
   const int w = client.right;
   const int h = client.bottom;
-  MapBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
-  FrameBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
+  MapView.MapBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
+  MapView.FrameBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
 
   const HBRUSH sea = CreateSolidBrush(SeaColour);
   const HDC memory = CreateCompatibleDC(viewDc);
-  const HBITMAP previous = SelectObject(memory, MapBitmap);
+  const HBITMAP previous = SelectObject(memory, MapView.MapBitmap);
   const RECT whole{0, 0, w + 1, h + 1};
   FillRect(memory, &whole, sea);
   DeleteObject(sea);
@@ -59,24 +55,24 @@ void DrawBaseMap(HDC memoryDc, const RECT& client) {
 }
 
 const int16_t* FillOutline(HDC dc, const int16_t* cursor, int16_t count, const MapProjection& projection) {
-  PolygonPoints.clear();
+  MapView.PolygonPoints.clear();
   int least = 25000;
   int greatest = -25000;
   for (int i = 0; i < count; ++i) {
     const int16_t lon = cursor[2 * i];
     const int16_t lat = cursor[2 * i + 1];
-    PolygonPoints.push_back(ProjectVertex(projection, lon, lat));
+    MapView.PolygonPoints.push_back(ProjectVertex(projection, lon, lat));
     if (lat < least) least = lat;
     if (lat > greatest) greatest = lat;
   }
   const int classLatitude = (greatest + least) / 200;
   COLORREF colour = classLatitude < -PolarClassLatitude || classLatitude > PolarClassLatitude ? PolarColour : LandColour;
   if (count > 0) {
-    const POINT last = PolygonPoints.back();
+    const POINT last = MapView.PolygonPoints.back();
     if (GetPixel(dc, last.x, last.y) == LandColour) colour = SeaColour;  // an inland water
   }
 
-  if (const HRGN region = CreatePolygonRgn(PolygonPoints.data(), count, ALTERNATE)) {
+  if (const HRGN region = CreatePolygonRgn(MapView.PolygonPoints.data(), count, ALTERNATE)) {
     const HBRUSH brush = CreateSolidBrush(colour);
     const HBRUSH previous = SelectObject(dc, brush);
     PaintRgn(dc, region);

@@ -1,20 +1,11 @@
-// The unturned world map at the view's size, drawn once per size change into MapBitmap, and
-// the frame bitmap that receives each composed frame.
+// The unturned world map at the view's size, drawn once per size change into MapView.MapBitmap,
+// and the frame bitmap that receives each composed frame.
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
+#include "map/map_view_state.h"
 #include "map/projection.h"
 #include "platform/types.h"
-
-// Both W + 1 by H + 1 for a W x H view (the spare column and row are sea and never shown);
-// 0 while none exists. Created, replaced and freed as a pair.
-extern plat::HBITMAP MapBitmap;
-extern plat::HBITMAP FrameBitmap;
-
-// Projected points of one outline, or of the terminator polygon.
-extern std::vector<plat::POINT> PolygonPoints;
 
 constexpr plat::COLORREF SeaColour = plat::RGB(0, 0, 192);
 constexpr plat::COLORREF LandColour = plat::RGB(0, 255, 0);

@@ -7,6 +7,7 @@
 #include "map/projection.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "shell/shell_state.h"
 
 using namespace plat;
 
@@ -17,21 +18,21 @@ void TurnMapIntoFrame(HDC frameDc, HDC mapDc, int w, int h, int16_t rotationShif
 }
 
 void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
-  if (!MapBitmap || !FrameBitmap) return;
+  if (!MapView.MapBitmap || !MapView.FrameBitmap) return;
   const int w = client.right;
   const int h = client.bottom;
   const int16_t shift = RotationShift(int16_t(w), UpdateSolarState(state));
 
   const HDC mapDc = CreateCompatibleDC(target);
   const HDC frameDc = CreateCompatibleDC(target);
-  const HBITMAP previousMap = SelectObject(mapDc, MapBitmap);
-  const HBITMAP previousFrame = SelectObject(frameDc, FrameBitmap);
+  const HBITMAP previousMap = SelectObject(mapDc, MapView.MapBitmap);
+  const HBITMAP previousFrame = SelectObject(frameDc, MapView.FrameBitmap);
 
   TurnMapIntoFrame(frameDc, mapDc, w, h, shift);
   ShadeNight(frameDc, client, state.declination);
   DrawOverlays(frameDc, client, shift);
   DrawAccelerateMark(frameDc, client);
-  DrawReadoutPanel(frameDc, client, state, PanelMode);
+  DrawReadoutPanel(frameDc, client, state, Shell.PanelMode);
   BitBlt(target, 0, 0, w, h, frameDc, 0, 0, SRCCOPY);
 
   SelectObject(mapDc, previousMap);

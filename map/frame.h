@@ -10,7 +10,7 @@
 
 // Composes the frame for state.displayClock in a view with this client rectangle (left and top
 // 0) and copies it to target. Runs the solar tick on the record first. Does nothing while
-// MapBitmap or FrameBitmap is missing.
+// either of the map view's bitmaps is missing.
 void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state);
 
 // Copies the W x H base map into the frame turned left by rotationShift columns: base columns

@@ -23,22 +23,22 @@ void FillNightRect(HDC dc, HBRUSH brush, int left, int top, int right, int botto
 
 // The terminator sampled every second column, closed on the dark pole's side.
 void TerminatorPolygon(const MapProjection& projection, int w, int h, double declination) {
-  PolygonPoints.clear();
+  MapView.PolygonPoints.clear();
   if (declination > 0) {
-    PolygonPoints.push_back({0, h});
+    MapView.PolygonPoints.push_back({0, h});
   } else {
-    PolygonPoints.push_back({w, 0});
-    PolygonPoints.push_back({0, 0});
+    MapView.PolygonPoints.push_back({w, 0});
+    MapView.PolygonPoints.push_back({0, 0});
   }
   const double slope = std::tan(declination * DegToRad + Pi / 2);  // -1 / tan(declination)
   const double step = 2 * (TwoPi / w);
   double hourAngle = -Pi;
   for (int x = 0; x <= w + 1; x += 2) {
     const double latitude = std::atan(std::cos(hourAngle) * slope);
-    PolygonPoints.push_back({x, projection.equatorY - TruncToPixel(latitude / projection.degPerPixelY * RadToDeg)});
+    MapView.PolygonPoints.push_back({x, projection.equatorY - TruncToPixel(latitude / projection.degPerPixelY * RadToDeg)});
     hourAngle += step;
   }
-  if (declination > 0) PolygonPoints.push_back({w, h});
+  if (declination > 0) MapView.PolygonPoints.push_back({w, h});
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void ShadeNight(HDC frameDc, const RECT& view, double declination) {
     FillNightRect(frameDc, brush, 3 * quarter, 0, w, h);
   } else {
     TerminatorPolygon(projection, w, h, declination);
-    const HRGN region = CreatePolygonRgn(PolygonPoints.data(), int(PolygonPoints.size()), ALTERNATE);
+    const HRGN region = CreatePolygonRgn(MapView.PolygonPoints.data(), int(MapView.PolygonPoints.size()), ALTERNATE);
     FillRgn(frameDc, region, brush);
     DeleteObject(region);
   }

@@ -1,13 +1,11 @@
 #include "map/overlays.h"
 
 #include "ephemeris/solar_tick.h"
-#include "map/accelerate_mode.h"
 #include "map/projection.h"
 #include "platform/draw/gdi.h"
+#include "shell/shell_state.h"
 
 using namespace plat;
-
-int16_t BlinkPhase = 0;
 
 namespace {
 
@@ -23,7 +21,7 @@ void DrawOverlays(HDC frameDc, const RECT& view, int16_t rotationShift) {
   if (!IsDrawableView(view)) return;
   const MapProjection projection = ComputeProjection(view);
   const int16_t w = int16_t(view.right);
-  const POINT place = ProjectDegrees(projection, Location.longitude, Location.latitude);
+  const POINT place = ProjectDegrees(projection, SolarTick.Location.longitude, SolarTick.Location.latitude);
   const int x = TurnedColumn(place.x, rotationShift, w);
   const int y = place.y;
 
@@ -44,12 +42,12 @@ void DrawOverlays(HDC frameDc, const RECT& view, int16_t rotationShift) {
 }
 
 void DrawAccelerateMark(HDC frameDc, const RECT& view) {
-  if (!AccelerateMode) {
-    BlinkPhase = 0;
+  if (!Shell.AccelerateMode) {
+    MapView.BlinkPhase = 0;
     return;
   }
-  BlinkPhase = BlinkPhase == 0 ? 1 : 0;
-  if (BlinkPhase != 1) return;
+  MapView.BlinkPhase = MapView.BlinkPhase == 0 ? 1 : 0;
+  if (MapView.BlinkPhase != 1) return;
   SetBkMode(frameDc, TRANSPARENT);
   SetTextColor(frameDc, AccelerateMarkColour);
   // The cell's top three rows fall above the bitmap.

@@ -4,11 +4,8 @@
 
 #include <cstdint>
 
+#include "map/map_view_state.h"
 #include "platform/types.h"
-
-// 0 or 1: whether the accelerate mark shows in the current frame; changed only by
-// DrawAccelerateMark.
-extern int16_t BlinkPhase;
 
 constexpr plat::COLORREF ObserverColour = plat::RGB(255, 0, 0);
 constexpr plat::COLORREF EquatorTickColour = plat::RGB(0, 0, 0);
@@ -18,5 +15,6 @@ constexpr plat::COLORREF AccelerateMarkColour = plat::RGB(255, 0, 0);
 // rotationShift, and the ticks at both edges on the equator's row.
 void DrawOverlays(plat::HDC frameDc, const plat::RECT& view, int16_t rotationShift);
 
-// Advances BlinkPhase and draws the mark on every second frame while AccelerateMode is on.
+// Advances MapView.BlinkPhase and draws the mark on every second frame while the clock runs
+// accelerated.
 void DrawAccelerateMark(plat::HDC frameDc, const plat::RECT& view);

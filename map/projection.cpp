@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-int16_t ClipSouth = 1;
-
 namespace {
 
 constexpr int NorthernLimit = 87;
@@ -14,7 +12,7 @@ int LatitudeSpan() { return NorthernLimit - SouthernLimit(); }
 
 }  // namespace
 
-int SouthernLimit() { return ClipSouth ? -64 : -87; }
+int SouthernLimit() { return Shell.ClipSouth ? -64 : -87; }
 
 bool IsDrawableView(const plat::RECT& view) {
   const int w = ViewWidth(view);

@@ -4,9 +4,8 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "shell/shell_state.h"
 
-// 1: the map's southern edge is 64 degrees south; 0 ("noclip"): 87 degrees south.
-extern int16_t ClipSouth;
 
 // Origin and scale of the map for one view size. Both scales are independent: the map is
 // stretched to fill the view, 360 degrees across and from 87 north down to the southern edge.
@@ -21,7 +20,7 @@ struct MapProjection {
   int16_t stepY = 0;
 };
 
-// Latitude of the map's bottom edge in whole degrees: -64, or -87 without ClipSouth.
+// Latitude of the map's bottom edge in whole degrees: -64, or -87 without Shell.ClipSouth.
 int SouthernLimit();
 
 // Whether a view of this client size can be projected at all; every drawing step skips a

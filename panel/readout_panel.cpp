@@ -5,8 +5,6 @@
 
 using namespace plat;
 
-int16_t PanelMode = 0;
-
 namespace {
 
 constexpr int PanelRowsMax = 3;

@@ -6,10 +6,6 @@
 #include "ephemeris/solar_state.h"
 #include "platform/types.h"
 
-// What the panel shows: 0 nothing, 1 to 6 one of the selections. Stepped by Space in the
-// main window and kept in the profile, so any value may turn up here.
-extern int16_t PanelMode;
-
 // Width of the label box right of each figure.
 constexpr int LabelBoxWidth = 37;
 

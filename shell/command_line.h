@@ -4,5 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/clock_options.h"
+
+// Starts the clock; returns the process's exit code.
+using ClockEntry = int (*)(const ClockOptions& options);
+
 // args are the words after the program name. Returns the process's exit code.
-int RunCommandLine(const std::vector<std::string>& args);
+int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock);

@@ -1,3 +1,4 @@
+#include "shell/clock_command.h"
 #include "shell/command_line.h"
 
-int main(int argc, char** argv) { return RunCommandLine({argv + 1, argv + argc}); }
+int main(int argc, char** argv) { return RunCommandLine({argv + 1, argv + argc}, RunClock); }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "map/clock_step.h"
 #include "platform/window/backend.h"
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -32,7 +33,7 @@ int Digits(std::string_view text, std::size_t pos, std::size_t count) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseLocalTime(std::string_view text) {
+std::optional<std::int64_t> ParseLocalTime(std::string_view text) {
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
       text[16] != ':')
     return std::nullopt;
@@ -64,7 +65,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
   if (name == "--at") {
     options.displayClock = ParseLocalTime(value);
     if (!options.displayClock) {
-      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from 1901-12-13T20:45:52 to 2038-01-19T03:14:07";
+      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from 0001-01-01T00:00:00 to 9999-12-31T23:59:59";
       return OptionResult::Bad;
     }
     return OptionResult::Taken;
@@ -83,15 +84,22 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
     error = quoted + ": expected a number";
     return OptionResult::Bad;
   }
-  double& target = name == "--lon"   ? options.location.longitude
-                   : name == "--lat" ? options.location.latitude
-                                     : options.location.zoneHours;
-  target = *number;
+  // The ephemeris would compute for a replacement value: say so rather than answer for another place.
+  struct Range {
+    const char* what;
+    int limit;
+    double* target;
+  };
+  const Range range = name == "--lon"   ? Range{"a longitude", 180, &options.location.longitude}
+                      : name == "--lat" ? Range{"a latitude", 90, &options.location.latitude}
+                                        : Range{"a zone", 12, &options.location.zoneHours};
+  if (*number < -range.limit || *number > range.limit) {
+    error = quoted + ": expected " + range.what + " from " + std::to_string(-range.limit) + " to " +
+            std::to_string(range.limit);
+    return OptionResult::Bad;
+  }
+  *range.target = *number;
   return OptionResult::Taken;
 }
 
-std::int32_t WallClockNow() {
-  const plat::SYSTEMTIME t = plat::SystemWallClock();
-  const CalendarFields fields{t.wYear, t.wMonth - 1, t.wDay, t.wDayOfWeek, t.wHour, t.wMinute, t.wSecond};
-  return CalendarToClock(fields).value_or(INT32_MAX);
-}
+std::int64_t WallClockNow() { return DisplayClockOf(plat::SystemWallClock()); }

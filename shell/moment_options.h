@@ -10,13 +10,13 @@
 #include "ephemeris/solar_state.h"
 
 struct MomentOptions {
-  std::optional<std::int32_t> displayClock;  // nothing: the current local time
+  std::optional<std::int64_t> displayClock;  // nothing: the current local time
   LocationSettings location;
 };
 
 // Strict parsers: the whole text must be the value. Numbers must be finite.
 std::optional<double> ParseNumber(std::string_view text);
-std::optional<std::int32_t> ParseLocalTime(std::string_view text);  // YYYY-MM-DDTHH:MM:SS
+std::optional<std::int64_t> ParseLocalTime(std::string_view text);  // YYYY-MM-DDTHH:MM:SS
 std::optional<std::int16_t> ParseFlag(std::string_view text);       // 0 or 1
 
 enum class OptionResult { NotMine, Taken, Bad };
@@ -28,4 +28,4 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
 bool IsMomentOption(std::string_view name);
 
 // The DisplayClock of the current wall-clock reading.
-std::int32_t WallClockNow();
+std::int64_t WallClockNow();

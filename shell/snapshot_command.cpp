@@ -13,8 +13,10 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/headless/headless.h"
 #include "platform/window/program.h"
 #include "shell/moment_options.h"
+#include "shell/shell_state.h"
 
 using namespace plat;
 
@@ -122,14 +124,15 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
     }
   }
 
-  ClipSouth = noclip ? 0 : 1;
-  Location = options.location;
-  LocationChanged = 1;
-  LastDayOfMonth = 0;
+  Shell.ClipSouth = noclip ? 0 : 1;
+  SolarTick = {};
+  SolarTick.Location = options.location;
   SolarState state;
   state.displayClock = options.displayClock.value_or(context.now());
+  // No window is shown: the platform runs on its virtual screen.
+  headless::Reset();
   // The strip is held as from the main window's creation.
-  PanelMode = panelMode;
+  Shell.PanelMode = panelMode;
   LoadDigitStrip(ProgramInstance());
   const HBITMAP picture = ComposeSnapshot(size, state);
   FreeDigitStrip();

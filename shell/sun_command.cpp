@@ -56,7 +56,7 @@ const char* const SunHelp =
     "'YYYY-MM-DDTHH:MM:SS lon lat zone dst', and writes one JSON object a line.\n";
 
 // One --stdin line; on failure, error says why.
-bool ParseCaseLine(const std::string& line, std::int32_t& clock, LocationSettings& place, std::string& error) {
+bool ParseCaseLine(const std::string& line, std::int64_t& clock, LocationSettings& place, std::string& error) {
   std::istringstream words(line);
   std::string at, lon, lat, zone, dst, extra;
   if (!(words >> at >> lon >> lat >> zone >> dst) || (words >> extra)) {
@@ -79,7 +79,7 @@ int RunStdin(const SunCommandContext& context) {
   std::string json;
   for (long number = 1; std::getline(context.in, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::int32_t clock = 0;
+    std::int64_t clock = 0;
     LocationSettings place;
     std::string error;
     if (!ParseCaseLine(line, clock, place, error)) {
@@ -88,7 +88,7 @@ int RunStdin(const SunCommandContext& context) {
       continue;
     }
     const SolarState state = FirstSolarTick(clock, place);
-    json = SolarStateJson(state, RotationFraction);
+    json = SolarStateJson(state, SolarTick.RotationFraction);
     json += '\n';
     context.out << json;
   }
@@ -129,7 +129,11 @@ std::string SolarStateJson(const SolarState& s, double rotationFraction) {
   out += ",\"daylightSaving\":" + std::to_string(s.daylightSaving);
   out += ",\"rotationFraction\":";
   AppendNumber(out, rotationFraction);
-  out += "}";
+  // The polar codes read as times by mistake are easy to miss: say what the day holds.
+  const char* events = IsPolarNight(s) ? "polarNight" : IsPolarDay(s) ? "polarDay" : "normal";
+  out += ",\"events\":\"";
+  out += events;
+  out += "\"}";
   return out;
 }
 
@@ -194,6 +198,6 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     return RunStdin(context);
   }
   const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), options.location);
-  context.out << (json ? SolarStateJson(state, RotationFraction) + "\n" : SolarStateReport(state));
+  context.out << (json ? SolarStateJson(state, SolarTick.RotationFraction) + "\n" : SolarStateReport(state));
   return 0;
 }

@@ -6,7 +6,6 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/window/look.h"
-#include "platform/window/window_record.h"
 
 namespace plat::headless {
 namespace {
@@ -73,12 +72,14 @@ class HeadlessBackend final : public Backend {
     screen_ = {1024, 768};
     hook_ = nullptr;
     spins_ = 0;
+    desktop_ = detail::ColorDesktop;
   }
 
   SYSTEMTIME wall_ = DefaultWallClock;
   std::int64_t wallSetAt_ = 0;
   SIZE screen_{1024, 768};
   std::function<void()> hook_;
+  COLORREF desktop_ = detail::ColorDesktop;
 
  private:
   std::int64_t now_ = 0;
@@ -110,6 +111,7 @@ void Reset() {
 }
 
 void SetScreenSize(int width, int height) { Instance().screen_ = {width, height}; }
+void SetDesktopColor(COLORREF colour) { Instance().desktop_ = colour; }
 void SetIdleHook(std::function<void()> hook) { Instance().hook_ = std::move(hook); }
 void AdvanceTime(std::int64_t milliseconds) { Instance().Advance(milliseconds); }
 std::int64_t Now() { return Instance().NowMs(); }
@@ -155,11 +157,11 @@ HBITMAP RenderScreen() {
   SIZE s = Instance().ScreenSize();
   HBITMAP screen = CreateCompatibleBitmap(HDC(), s.cx, s.cy);
   HDC dc = CreateSurfaceDC(screen, {0, 0}, {0, 0, s.cx, s.cy});
-  detail::FillColor(dc, {0, 0, s.cx, s.cy}, detail::ColorDesktop);
+  detail::FillColor(dc, {0, 0, s.cx, s.cy}, Instance().desktop_);
   DeleteDC(dc);
-  for (HWND t : detail::TopLevelWindows()) {
+  for (HWND t : ShownTopLevels()) {
     RECT r;
-    if (IsWindowVisible(t) && GetWindowRect(t, &r)) ComposeWindow(t, screen, {r.left, r.top});
+    if (GetWindowRect(t, &r)) ComposeWindow(t, screen, {r.left, r.top});
   }
   return screen;
 }

@@ -1,7 +1,7 @@
 // The headless backend: a virtual screen, virtual time and injected input, for tests and
-// snapshots. It is the window layer's backend unless another is installed. Whenever a
-// message loop (a modal one too) would wait, it calls the idle hook, which injects the next
-// input or moves time on; without a hook, time jumps to the next timer.
+// snapshots; Reset installs it. Whenever a message loop (a modal one too) would wait, it
+// calls the idle hook, which injects the next input or moves time on; without a hook, time
+// jumps to the next timer.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ namespace plat::headless {
 // the caller's to destroy.
 void Reset();
 void SetScreenSize(int width, int height);
+// The colour RenderScreen shows between windows (teal until set).
+void SetDesktopColor(COLORREF colour);
 
 void SetIdleHook(std::function<void()> hook);
 void AdvanceTime(std::int64_t milliseconds);

@@ -1,6 +1,7 @@
 #include "platform/window/backend.h"
 
-#include "platform/headless/headless.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace plat {
 namespace {
@@ -10,7 +11,10 @@ Backend* Installed = nullptr;
 }  // namespace
 
 Backend& CurrentBackend() {
-  if (!Installed) headless::Reset();
+  if (!Installed) {
+    std::fprintf(stderr, "lumivane: the window layer was used before a backend was installed\n");
+    std::abort();
+  }
   return *Installed;
 }
 

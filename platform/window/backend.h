@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 #include "platform/window/program.h"
+#include "platform/window/user.h"
 
 namespace plat {
 
@@ -31,7 +33,9 @@ class Backend {
 // desktop backend's WallClock gives.
 SYSTEMTIME SystemWallClock();
 
-// The backend in use; the headless one unless another was installed.
+// The backend in use. Whoever starts the program installs one (the clock the desktop
+// backend, tests and snapshots the headless one); using windows without one is a fault
+// that ends the program with a message.
 Backend& CurrentBackend();
 void InstallBackend(Backend* backend);
 
@@ -41,6 +45,24 @@ void ComposeWindow(HWND window, HBITMAP target, POINT at);
 // What part of a top-level window a screen point is on (an HT... code), for a desktop
 // backend's move and size hit testing.
 LRESULT HitTestWindow(HWND window, POINT screen);
+
+// Visible top-level windows, bottom to top.
+std::vector<HWND> ShownTopLevels();
+// False for windows that never take activation: popup menus and dropped-down lists.
+bool TakesActivation(HWND window);
+// The window's size limits after WM_GETMINMAXINFO.
+MINMAXINFO SizeLimits(HWND window);
+// The icon of the window's class, else of its owner's: what a desktop shows for it.
+HICON WindowIcon(HWND window);
+
+// The desktop's own actions. The desktop gave a top-level window the keyboard: it becomes
+// the active window (or, while it waits for a modal popup, the popup does).
+void ActivateFromDesktop(HWND window);
+// The keyboard went to another program: no window stays active and an open menu closes.
+void DeactivateFromDesktop();
+// The session ends (a signal asks the program to stop): every top-level window without an
+// owner gets WM_QUERYENDSESSION, and each that consents is then closed (SC_CLOSE).
+void EndSession();
 
 // Input that a backend hands to the window layer, in screen coordinates. The layer turns it
 // into window messages when the message loop fetches it.

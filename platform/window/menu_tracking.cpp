@@ -157,6 +157,9 @@ class Tracker {
         if (!LevelAt(m.pt)) done_ = true;
         else Hover(m.pt);
         return true;
+      case WM_CANCELMODE:  // the program lost the keyboard to another
+        done_ = true;
+        return true;
       case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_NCLBUTTONUP:
         if (auto hit = LevelAt(m.pt); hit && hit->item >= 0) Activate(hit->level, hit->item, false);
         return true;

@@ -573,6 +573,47 @@ BOOL IsWindowEnabled(HWND window) {
 
 HWND GetActiveWindow() { return Active; }
 
+std::vector<HWND> ShownTopLevels() {
+  std::vector<HWND> shown;
+  for (HWND t : TopLevels)
+    if (Window* w = Find(t); w && (w->style & WS_VISIBLE)) shown.push_back(t);
+  return shown;
+}
+
+bool TakesActivation(HWND window) {
+  Window* w = Find(window);
+  return w && !w->noActivate;
+}
+
+MINMAXINFO SizeLimits(HWND window) { return QueryMinMax(window); }
+
+HICON WindowIcon(HWND window) {
+  for (Window* w = Find(TopLevelOf(window)); w; w = Find(w->owner))
+    if (w->windowClass->icon) return w->windowClass->icon;
+  return HICON();
+}
+
+void ActivateFromDesktop(HWND window) {
+  Window* w = Find(TopLevelOf(window));
+  if (!w || w->noActivate) return;
+  if (w->style & WS_DISABLED) {
+    if (HWND popup = EnabledPopupOf(w->handle)) ActivateWindow(popup);
+    return;
+  }
+  ActivateWindow(w->handle);
+}
+
+void DeactivateFromDesktop() {
+  HWND old = Active;
+  Window* o = Find(old);
+  if (!o) return;
+  Active = HWND();
+  o->framePending = true;
+  MarkChanged(old);
+  Deliver(old, WM_ACTIVATE, WA_INACTIVE, 0);
+  PostMessage(old, WM_CANCELMODE, 0, 0);
+}
+
 HWND SetActiveWindow(HWND window) {
   HWND old = Active;
   ActivateWindow(window);

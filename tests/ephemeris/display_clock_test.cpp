@@ -7,7 +7,7 @@
 namespace {
 
 struct ClockCase {
-  std::int32_t clock;
+  std::int64_t clock;
   CalendarFields fields;
 };
 
@@ -19,6 +19,9 @@ TEST(DisplayClock, KnownMomentsBothWays) {
       {INT32_MIN, {1901, 11, 13, 5, 20, 45, 52}},
       {769170600, {1994, 4, 17, 2, 10, 30, 0}},
       {951782400, {2000, 1, 29, 2, 0, 0, 0}},
+      {std::int64_t(INT32_MAX) + 1, {2038, 0, 19, 2, 3, 14, 8}},
+      {LatestDisplayClock, {9999, 11, 31, 5, 23, 59, 59}},
+      {-62135596800, {1, 0, 1, 1, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     const CalendarFields f = ClockToCalendar(c.clock);
@@ -34,10 +37,8 @@ TEST(DisplayClock, KnownMomentsBothWays) {
 }
 
 TEST(DisplayClock, RoundTripsAcrossTheWholeRange) {
-  for (std::int64_t v = INT32_MIN; v <= INT32_MAX; v += 7777777) {
-    const auto clock = std::int32_t(v);
+  for (std::int64_t clock = -62135596800; clock <= LatestDisplayClock; clock += 777777777)
     EXPECT_EQ(CalendarToClock(ClockToCalendar(clock)), clock);
-  }
 }
 
 TEST(DisplayClock, RejectsImpossibleOrUnrepresentableFields) {
@@ -46,8 +47,8 @@ TEST(DisplayClock, RejectsImpossibleOrUnrepresentableFields) {
       {1994, 12, 1, 0, 0, 0, 0},    // month 13
       {1994, 0, 1, 0, 24, 0, 0},    // hour 24
       {1994, 0, 1, 0, 0, 60, 0},
-      {2038, 0, 19, 0, 3, 14, 8},   // one second past the range
-      {1901, 11, 13, 0, 20, 45, 51},
+      {0, 0, 1, 0, 0, 0, 0},        // before the year 1
+      {10000, 0, 1, 0, 0, 0, 0},    // past the four-digit years
   };
   for (const auto& f : bad) EXPECT_FALSE(CalendarToClock(f).has_value()) << f.year << "-" << f.month;
 }

@@ -8,20 +8,16 @@
 
 namespace {
 
-class SolarTick : public ::testing::Test {
+class SolarTickTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Location = LocationSettings{};
-    LastDayOfMonth = 0;
-    LocationChanged = 1;
-  }
-  static std::int32_t Clock(int y, int m, int d, int hh, int mm, int ss) {
+  void SetUp() override { SolarTick = {}; }
+  static std::int64_t Clock(int y, int m, int d, int hh, int mm, int ss) {
     return *CalendarToClock({y, m - 1, d, 0, hh, mm, ss});
   }
   SolarState state;
 };
 
-TEST_F(SolarTick, CalendarFieldsFromTheClock) {
+TEST_F(SolarTickTest, CalendarFieldsFromTheClock) {
   state.displayClock = Clock(1994, 5, 17, 10, 30, 0);
   UpdateSolarState(state);
   EXPECT_EQ(state.year, 1994.0);
@@ -41,7 +37,7 @@ TEST(RotationFraction, FromGreenwichSolarTime) {
   EXPECT_EQ(RotationFractionOf(std::nextafter(12.0, 0.0)), 1.0);  // the turn that equals none
 }
 
-TEST_F(SolarTick, EventsAreKeptWithinTheDayOfTheMonth) {
+TEST_F(SolarTickTest, EventsAreKeptWithinTheDayOfTheMonth) {
   state.displayClock = Clock(1994, 3, 21, 0, 0, 0);
   UpdateSolarState(state);
   const double sunrise = state.sunriseHours;
@@ -58,25 +54,25 @@ TEST_F(SolarTick, EventsAreKeptWithinTheDayOfTheMonth) {
   EXPECT_NE(state.sunsetHours, 99);
 }
 
-TEST_F(SolarTick, LocationChangeRecomputesOnceAndCancelDoesNot) {
+TEST_F(SolarTickTest, LocationChangeRecomputesOnceAndCancelDoesNot) {
   state.displayClock = Clock(1994, 3, 21, 8, 0, 0);
   UpdateSolarState(state);
-  EXPECT_EQ(LocationChanged, 0);
-  EXPECT_EQ(LastDayOfMonth, 21);
+  EXPECT_EQ(SolarTick.LocationChanged, 0);
+  EXPECT_EQ(SolarTick.LastDayOfMonth, 21);
 
   state.sunriseHours = 99;
-  LocationChanged = 0;  // dialog cancelled
+  SolarTick.LocationChanged = 0;  // dialog cancelled
   UpdateSolarState(state);
   EXPECT_EQ(state.sunriseHours, 99);
 
-  Location.latitude = 0;
-  LocationChanged = 1;  // dialog closed with OK
+  SolarTick.Location.latitude = 0;
+  SolarTick.LocationChanged = 1;  // dialog closed with OK
   UpdateSolarState(state);
   EXPECT_NEAR(state.sunriseHours, 6.067 + 1 - 7.1 / 15, 0.01);
-  EXPECT_EQ(LocationChanged, 0);
+  EXPECT_EQ(SolarTick.LocationChanged, 0);
 }
 
-TEST_F(SolarTick, ClocksBeforeNineteenSeventyStillCompute) {
+TEST_F(SolarTickTest, ClocksBeforeNineteenSeventyStillCompute) {
   state.displayClock = INT32_MIN;
   const double fraction = UpdateSolarState(state);
   EXPECT_EQ(state.year, 1901.0);

@@ -1,5 +1,5 @@
 // Any text as the value of --at, --size, --zone or another number: taken only when it means
-// exactly one value, and then it reads back as written.
+// exactly one value in range, and then it reads back as written.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MomentOptions options;
   std::string error;
   const OptionResult zone = TakeMomentOption("--zone", text, options, error);
-  Check(zone == (ParseNumber(text) ? OptionResult::Taken : OptionResult::Bad));
+  const auto hours = ParseNumber(text);
+  Check(zone == (hours && *hours >= -12 && *hours <= 12 ? OptionResult::Taken : OptionResult::Bad));
   Check(zone == OptionResult::Taken ? error.empty() : error.rfind("--zone '", 0) == 0);
 
   if (auto view = ParseViewSize(text)) Check(IsPossibleMapViewSize(view->cx, view->cy));

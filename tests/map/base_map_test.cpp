@@ -27,7 +27,7 @@ TEST_F(BaseMap, KnownPlacesHaveTheirColours) {
       {"Caspian Sea", 51, 42, SeaColour},       {"Lake Superior", -88, 47.6, SeaColour},
   };
   for (int16_t clip : {int16_t(1), int16_t(0)}) {
-    ClipSouth = clip;
+    Shell.ClipSouth = clip;
     BaseMapCanvas map(472, 240);
     for (const Place& p : places) EXPECT_EQ(map.At(p.lon, p.lat), p.colour) << p.name << ", clip " << clip;
     // Antarctica shows only with "noclip"; the default edge cuts it off but for its tip.
@@ -72,7 +72,7 @@ TEST_F(BaseMap, PrimeMeridianSpansTheViewHeight) {
 TEST_F(BaseMap, InlandWatersAndOnlyThemFindLandUnderTheirLastVertex) {
   const std::vector<Outline> outlines = AllOutlines();
   for (int16_t clip : {int16_t(1), int16_t(0)}) {
-    ClipSouth = clip;
+    Shell.ClipSouth = clip;
     for (int w = 120; w <= 480; w += 37) {
       for (int h = 60; h <= 280; h += 23) {
         Canvas canvas(w + 1, h + 1, SeaColour);
@@ -147,8 +147,8 @@ TEST_F(BaseMap, RebuildMakesTwoBitmapsWithTheSpareColumnAndRow) {
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, {0, 0, 472, 240});
   BITMAP map, frame;
-  ASSERT_TRUE(GetObject(MapBitmap, &map));
-  ASSERT_TRUE(GetObject(FrameBitmap, &frame));
+  ASSERT_TRUE(GetObject(MapView.MapBitmap, &map));
+  ASSERT_TRUE(GetObject(MapView.FrameBitmap, &frame));
   EXPECT_EQ(map.bmWidth, 473);
   EXPECT_EQ(map.bmHeight, 241);
   EXPECT_EQ(frame.bmWidth, 473);
@@ -156,20 +156,20 @@ TEST_F(BaseMap, RebuildMakesTwoBitmapsWithTheSpareColumnAndRow) {
   {
     // The same pixels as the base map drawn on its own.
     BaseMapCanvas expected(472, 240);
-    const auto pixels = BitmapPixels(MapBitmap);
+    const auto pixels = BitmapPixels(MapView.MapBitmap);
     const auto wanted = BitmapPixels(expected.canvas.bitmap());
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), wanted.begin(), wanted.end()));
   }
 
   RebuildMapBitmaps(screen, {0, 0, 300, 150});
-  ASSERT_TRUE(GetObject(MapBitmap, &map));
+  ASSERT_TRUE(GetObject(MapView.MapBitmap, &map));
   EXPECT_EQ(map.bmWidth, 301);
   RebuildMapBitmaps(screen, {0, 0, 0, 150});  // no area: no bitmaps
-  EXPECT_FALSE(MapBitmap);
-  EXPECT_FALSE(FrameBitmap);
+  EXPECT_FALSE(MapView.MapBitmap);
+  EXPECT_FALSE(MapView.FrameBitmap);
   RebuildMapBitmaps(screen, {0, 0, 200, 100});
   FreeMapBitmaps();
-  EXPECT_FALSE(MapBitmap);
+  EXPECT_FALSE(MapView.MapBitmap);
   DeleteDC(screen);
   EXPECT_EQ(GetGdiObjectCounts(), before);
 }

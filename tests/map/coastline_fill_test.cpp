@@ -56,7 +56,7 @@ TEST(CoastlineFill, LastVerticesReadTheRightColourAtEveryViewSize) {
   std::vector<Box> boxes(outlines.size());
   int wrong = 0;
   for (int16_t clip : {int16_t(1), int16_t(0)}) {
-    ClipSouth = clip;
+    Shell.ClipSouth = clip;
     for (int w = SmallestMapView.cx; w <= LargestMapView.cx; ++w) {
       for (int h = SmallestMapView.cy; h <= LargestMapView.cy; ++h) {
         const MapProjection p = ComputeProjection({0, 0, w, h});
@@ -93,7 +93,7 @@ TEST(CoastlineFill, LastVerticesReadTheRightColourAtEveryViewSize) {
       }
     }
   }
-  ClipSouth = 1;
+  Shell.ClipSouth = 1;
   EXPECT_EQ(wrong, 0);
 }
 

@@ -63,7 +63,7 @@ TEST_F(Frame, PrimeMeridianAndNightAtAChosenMoment) {
   state.displayClock = Clock(2024, 6, 21, 12, 0);
   ComposeFrame({0, 0, W, H}, target.dc(), state);
 
-  const int16_t shift = RotationShift(W, RotationFraction);
+  const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
   const int meridian = TurnedColumn(236, shift, W);
   EXPECT_NEAR(meridian, 236, 3);
   EXPECT_GT(state.declination, 23.0);
@@ -97,13 +97,13 @@ TEST_F(Frame, LandSeaPolarAndInlandWaterColours) {
       {12, 21, 12, 0, {{"Antarctica", 20, -80, PolarColour}, {"Africa", 25, -20, LandColour}}},
   };
   for (const Moment& m : moments) {
-    ClipSouth = m.clip;
+    Shell.ClipSouth = m.clip;
     Resize(W, H);
     Canvas target(W, H);
     SolarState state;
     state.displayClock = Clock(2024, m.month, m.day, m.hour, 0);
     ComposeFrame({0, 0, W, H}, target.dc(), state);
-    const int16_t shift = RotationShift(W, RotationFraction);
+    const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
     const MapProjection p = ComputeProjection({0, 0, W, H});
     for (const Place& place : m.places) {
       const POINT at = ProjectVertex(p, int16_t(place.lon * 100), int16_t(place.lat * 100));
@@ -132,7 +132,7 @@ TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
       {6, 2, 33, 239}, {6, 236, -1, -1}, {12, 2, 0, 239}, {12, 236, 0, 32},
   };
   Resize(W, H);
-  const auto base = BitmapPixels(MapBitmap);
+  const auto base = BitmapPixels(MapView.MapBitmap);
   for (int colours : {DISPLAY_NUMCOLORS, 16}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "month " << c.month << " column " << c.column << " colours " << colours);
@@ -141,7 +141,7 @@ TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
       SolarState state;
       state.displayClock = Clock(2024, c.month, 21, 12, 0);
       ComposeFrame({0, 0, W, H}, target.dc(), state);
-      const int16_t shift = RotationShift(W, RotationFraction);
+      const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
       const int baseColumn = (c.column + shift) % W;
       for (int y = 0; y < H; ++y) {
         if (y >= 137 && y <= 139) continue;  // the equator ticks and the observer's cross
@@ -158,7 +158,7 @@ TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
   Resize(300, 150);
   Canvas target(480, 280);
   const GdiObjectCounts withBitmaps = GetGdiObjectCounts();
-  AccelerateMode = 1;
+  Shell.AccelerateMode = 1;
   SolarState state;
   state.displayClock = Clock(2024, 3, 1, 0, 0);
   for (int i = 0; i < 200; ++i) {

@@ -4,37 +4,30 @@
 #include <cstdint>
 
 #include "ephemeris/solar_tick.h"
-#include "map/accelerate_mode.h"
 #include "map/base_map.h"
 #include "map/overlays.h"
 #include "map/projection.h"
+#include "shell/shell_state.h"
 #include "platform/draw/gdi.h"
 #include "tests/platform/draw/canvas.h"
 
 using lumivane::test::Canvas;
 
-// The program's globals as at start, observer at longitude 0 on the equator; restored after.
+// The program's records as at start, observer at longitude 0 on the equator; reset after.
 class MapTest : public testing::Test {
  protected:
   void SetUp() override {
-    savedLocation_ = Location;
-    Location = {0.0, 0.0, 0.0, 0};
-    LocationChanged = 1;
-    LastDayOfMonth = 0;
-    ClipSouth = 1;
-    AccelerateMode = 0;
-    BlinkPhase = 0;
+    SolarTick = {};
+    SolarTick.Location = {0.0, 0.0, 0.0, 0};
+    Shell = {};
+    MapView = {};
   }
   void TearDown() override {
     FreeMapBitmaps();
-    Location = savedLocation_;
-    ClipSouth = 1;
-    AccelerateMode = 0;
-    BlinkPhase = 0;
+    SolarTick = {};
+    Shell = {};
+    MapView = {};
   }
-
- private:
-  LocationSettings savedLocation_;
 };
 
 // The base map of a W x H view drawn into a canvas of the map bitmap's size.

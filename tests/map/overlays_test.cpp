@@ -41,8 +41,8 @@ TEST_F(Overlays, ObserverCrossOnTheTurnedMap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Location.longitude = c.lon;
-    Location.latitude = c.lat;
+    SolarTick.Location.longitude = c.lon;
+    SolarTick.Location.latitude = c.lat;
     Canvas canvas(W + 1, H + 1, Background);
     DrawOverlays(canvas.dc(), {0, 0, W, H}, c.shift);
     EXPECT_EQ(PixelsOf(canvas, W, H, ObserverColour), c.red);
@@ -50,7 +50,7 @@ TEST_F(Overlays, ObserverCrossOnTheTurnedMap) {
 }
 
 TEST_F(Overlays, EquatorTicksAtBothEdges) {
-  Location.latitude = 60;  // keep the cross off the equator
+  SolarTick.Location.latitude = 60;  // keep the cross off the equator
   for (int w : {472, 140}) {
     Canvas canvas(w + 1, H + 1, Background);
     DrawOverlays(canvas.dc(), {0, 0, w, H}, int16_t(w));
@@ -62,12 +62,12 @@ TEST_F(Overlays, EquatorTicksAtBothEdges) {
 }
 
 TEST_F(Overlays, ObserverOutsideTheUsualRangesIsProjectedUnchanged) {
-  Location.longitude = -200;  // wrapped once by W: column 236 - 262 - 100 + 472 = 346
-  Location.latitude = 0;
+  SolarTick.Location.longitude = -200;  // wrapped once by W: column 236 - 262 - 100 + 472 = 346
+  SolarTick.Location.latitude = 0;
   Canvas canvas(W + 1, H + 1, Background);
   DrawOverlays(canvas.dc(), {0, 0, W, H}, 100);
   EXPECT_EQ(canvas.At(346, 137), ObserverColour);
-  Location.latitude = 1e9;  // far off the bitmap: nothing, and no overflow
+  SolarTick.Location.latitude = 1e9;  // far off the bitmap: nothing, and no overflow
   DrawOverlays(canvas.dc(), {0, 0, W, H}, W);
 }
 
@@ -78,20 +78,20 @@ TEST_F(Overlays, AccelerateMarkBlinksOnEverySecondFrame) {
     for (const auto& [x, y] : red) EXPECT_TRUE(x >= W - 10 && y < 16) << x << "," << y;
     return !red.empty();
   };
-  AccelerateMode = 0;
-  BlinkPhase = 1;
+  Shell.AccelerateMode = 0;
+  MapView.BlinkPhase = 1;
   {
     Canvas canvas(W + 1, H + 1, Background);
     DrawAccelerateMark(canvas.dc(), view);
-    EXPECT_EQ(BlinkPhase, 0);
+    EXPECT_EQ(MapView.BlinkPhase, 0);
     EXPECT_FALSE(marked(canvas));
   }
-  AccelerateMode = 1;
+  Shell.AccelerateMode = 1;
   for (int frame = 0; frame < 4; ++frame) {
     Canvas canvas(W + 1, H + 1, Background);
     DrawAccelerateMark(canvas.dc(), view);
     const bool shows = frame % 2 == 0;  // the first frame after switching on shows it
-    EXPECT_EQ(BlinkPhase, shows ? 1 : 0);
+    EXPECT_EQ(MapView.BlinkPhase, shows ? 1 : 0);
     EXPECT_EQ(marked(canvas), shows) << "frame " << frame;
     EXPECT_EQ(GetBkMode(canvas.dc()), OPAQUE);
   }
@@ -100,7 +100,7 @@ TEST_F(Overlays, AccelerateMarkBlinksOnEverySecondFrame) {
 TEST_F(Overlays, LeaveNoObjectBehind) {
   Canvas canvas(W + 1, H + 1, Background);
   const GdiObjectCounts before = GetGdiObjectCounts();
-  AccelerateMode = 1;
+  Shell.AccelerateMode = 1;
   for (int i = 0; i < 3; ++i) {
     DrawOverlays(canvas.dc(), {0, 0, W, H}, 17);
     DrawAccelerateMark(canvas.dc(), {0, 0, W, H});

@@ -7,8 +7,8 @@
 namespace {
 
 struct ClipSouthScope {
-  explicit ClipSouthScope(int16_t value) : saved(ClipSouth) { ClipSouth = value; }
-  ~ClipSouthScope() { ClipSouth = saved; }
+  explicit ClipSouthScope(int16_t value) : saved(Shell.ClipSouth) { Shell.ClipSouth = value; }
+  ~ClipSouthScope() { Shell.ClipSouth = saved; }
   int16_t saved;
 };
 

@@ -14,6 +14,7 @@
 #include "panel/readout_panel.h"
 #include "pixel_checks.h"
 #include "shell/snapshot_command.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -25,30 +26,26 @@ class FramePanelTest : public DigitStripTest {
  protected:
   void SetUp() override {
     DigitStripTest::SetUp();
-    saved_ = Location;
-    Location = {0.0, 50.0, 0.0, 0};
+    SolarTick = {};
+    SolarTick.Location = {0.0, 50.0, 0.0, 0};
     const HDC screen = CreateCompatibleDC(nullptr);
     RebuildMapBitmaps(screen, {0, 0, W, H});
     DeleteDC(screen);
   }
   void TearDown() override {
     FreeMapBitmaps();
-    PanelMode = 0;
-    Location = saved_;
-    LocationChanged = 1;
+    Shell = {};
+    SolarTick = {};
     DigitStripTest::TearDown();
   }
   // The frame of 2026-12-16 13:30 local (and Universal) time with this panel.
   void Compose(const Canvas& target, int16_t panelMode) {
-    PanelMode = panelMode;
-    LocationChanged = 1;
+    Shell.PanelMode = panelMode;
+    SolarTick.LocationChanged = 1;
     SolarState state{};
     state.displayClock = *CalendarToClock({2026, 11, 16, 0, 13, 30, 0});
     ComposeFrame({0, 0, W, H}, target.dc(), state);
   }
-
- private:
-  LocationSettings saved_;
 };
 
 TEST_F(FramePanelTest, PanelIsLaidOverTheMapOnlyWhenSelected) {
@@ -92,7 +89,7 @@ TEST(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
         << err.str();
     Canvas snapshot(200, 100);
     ReadPngInto(path, snapshot);
-    EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "PanelMode " << mode;
+    EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "Shell.PanelMode " << mode;
     EXPECT_FALSE(DigitStrip) << "the strip is released after the snapshot";
   }
   std::remove(path.c_str());

@@ -54,10 +54,10 @@ TEST(LedTimeCells, ShowsTheExpectedCells) {
 // A real-time frame is composed at second 0 of each minute; the clock time derived from the
 // Julian Day then lies just below the whole minute about half the time.
 TEST(LedTimeCells, EveryWholeMinuteOfADayShowsThatMinute) {
-  const LocationSettings saved = Location;
+  const LocationSettings saved = SolarTick.Location;
   for (const double zone : {0.0, 1.0, -5.5}) {
-    Location = {7.1, 50.73, zone, 0};
-    LocationChanged = 1;
+    SolarTick.Location = {7.1, 50.73, zone, 0};
+    SolarTick.LocationChanged = 1;
     SolarState state{};
     const int32_t midnight = *CalendarToClock({2026, 11, 16, 0, 0, 0, 0});
     for (int minute = 0; minute < 24 * 60; ++minute) {
@@ -70,8 +70,8 @@ TEST(LedTimeCells, EveryWholeMinuteOfADayShowsThatMinute) {
       ASSERT_EQ(shown % (24 * 60), minute) << "zone " << zone;
     }
   }
-  Location = saved;
-  LocationChanged = 1;
+  SolarTick.Location = saved;
+  SolarTick.LocationChanged = 1;
 }
 
 }  // namespace

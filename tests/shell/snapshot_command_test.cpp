@@ -24,13 +24,13 @@ struct Outcome {
   std::string out, err;
 };
 
-constexpr int32_t Now = 1718971200;  // 2024-06-21 12:00:00
+constexpr int64_t Now = 1718971200;  // 2024-06-21 12:00:00
 
 Outcome Snapshot(std::vector<std::string> args) {
   std::ostringstream out, err;
   const SnapshotCommandContext context{out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }};
   const int status = RunSnapshotCommand(args, context);
-  ClipSouth = 1;
+  Shell.ClipSouth = 1;
   return {status, out.str(), err.str()};
 }
 
@@ -40,10 +40,10 @@ std::string FileBytes(const std::string& path) {
 }
 
 // The frame as the map view composes it, straight from the map's own procedures, as a PNG.
-std::string ComposedFrame(int w, int h, int32_t clock, LocationSettings place, int16_t clip) {
-  ClipSouth = clip;
-  Location = place;
-  LocationChanged = 1;
+std::string ComposedFrame(int w, int h, int64_t clock, LocationSettings place, int16_t clip) {
+  Shell.ClipSouth = clip;
+  SolarTick = {};
+  SolarTick.Location = place;
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, {0, 0, w, h});
   const HBITMAP target = CreateCompatibleBitmap(screen, w, h);
@@ -56,7 +56,7 @@ std::string ComposedFrame(int w, int h, int32_t clock, LocationSettings place, i
   DeleteObject(target);
   DeleteDC(screen);
   FreeMapBitmaps();
-  ClipSouth = 1;
+  Shell.ClipSouth = 1;
   return FileBytes("snap_expected.png");
 }
 
@@ -64,7 +64,7 @@ TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
   struct Case {
     std::vector<std::string> args;
     int w, h;
-    int32_t clock;
+    int64_t clock;
     LocationSettings place;
     int16_t clip;
   };
@@ -98,7 +98,7 @@ TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size", "x150"},       {"--size", "300x150x2"}, {"--size", "3e2x150"}, {"--size", " 300x150"},
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
       {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
-      {"--frobnicate"},
+      {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "13"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");

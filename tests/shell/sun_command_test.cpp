@@ -36,7 +36,7 @@ TEST(SunCommand, JsonHasEveryFieldInOrderWithFullPrecision) {
                         "localSolarHours", "julianDay", "universalHours", "greenwichSiderealHours",
                         "greenwichSolarHours", "equationOfTime", "sunDistance", "rightAscension", "declination",
                         "longitude", "latitude", "zoneHours", "sunsetHours", "sunriseHours", "daylightSaving",
-                        "rotationFraction"};
+                        "rotationFraction", "events"};
   std::size_t last = 0;
   for (const char* key : keys) {
     const auto at = r.out.find(std::string("\"") + key + "\":");
@@ -67,10 +67,13 @@ TEST(SunCommand, ReportForPeople) {
 
 TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
   const std::vector<std::string> bad[] = {
-      {"--at", "1994-02-30T00:00:00"}, {"--at", "2038-01-19T03:14:08"}, {"--at", "1994-03-21 00:00"},
+      {"--at", "1994-02-30T00:00:00"}, {"--at", "0000-12-31T23:59:59"}, {"--at", "1994-03-21 00:00"},
       {"--lon", "east"},               {"--lat", "nan"},                {"--zone", "1e999"},
       {"--dst", "2"},                  {"--lat"},                       {"--colour"},
       {"--stdin", "--lat", "1"},       {"--lon", "+-7"},
+      // Out of range: the ephemeris would answer for a replacement place.
+      {"--lon", "180.01"},             {"--lon", "-181"},               {"--lat", "95"},
+      {"--lat", "-90.5"},              {"--zone", "12.5"},              {"--zone", "-13"},
   };
   for (const auto& args : bad) {
     const Outcome r = Sun(args);
@@ -78,6 +81,34 @@ TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
     EXPECT_TRUE(r.out.empty()) << args[0];
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(args[0]), std::string::npos) << r.err;
+  }
+}
+
+TEST(SunCommand, RangeEndsAndFourDigitYearsAreAccepted) {
+  const std::vector<std::string> good[] = {
+      {"--lon", "-180", "--lat", "90", "--zone", "12"},
+      {"--lon", "180", "--lat", "-90", "--zone", "-12"},
+      {"--at", "2038-01-19T03:14:08"},  // past the old 32-bit clock
+      {"--at", "9999-12-31T23:59:59"},
+      {"--at", "0001-01-01T00:00:00"},
+  };
+  for (const auto& args : good) EXPECT_EQ(Sun(args).status, 0) << args[1];
+  EXPECT_EQ(JsonNumber(Sun({"--at", "2038-01-19T03:14:08", "--json"}).out, "displayClock"), 2147483648.0);
+}
+
+TEST(SunCommand, JsonNamesTheDaysEvents) {
+  const struct {
+    const char* at;
+    const char* latitude;
+    const char* events;
+  } cases[] = {
+      {"1994-03-21T00:00:00", "50", "\"events\":\"normal\"}"},
+      {"1994-06-21T00:00:00", "80", "\"events\":\"polarDay\"}"},
+      {"1994-12-21T00:00:00", "80", "\"events\":\"polarNight\"}"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Sun({"--at", c.at, "--lat", c.latitude, "--json"});
+    EXPECT_NE(r.out.find(c.events), std::string::npos) << r.out;
   }
 }
 

@@ -1,9 +1,11 @@
-// The look: a titled window's frame checked pixel by pixel, and pictures of a window, the
-// system menu, a dialog with every control and a message box written as PNG files for a
-// person to look at (look_*.png beside the test output).
+// The look, checked on pixels: a titled window's frame, the system menu's highlight, a
+// dialog's caption, texts, default button and focus mark, a dropped-down list, a message box
+// and the help viewer. The pictures are also written (look_*.png beside the test output)
+// for a person to look at.
 #include <cstdio>
 #include <fstream>
 
+#include "platform/window/backend.h"
 #include "platform/window/dialog_template.h"
 #include "tests/platform/window/script.h"
 #include "tests/platform/window/window_fixture.h"
@@ -12,12 +14,79 @@ namespace plat::testing {
 namespace {
 
 constexpr DWORD Titled = WS_OVERLAPPED | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+constexpr COLORREF Black = RGB(0, 0, 0), White = RGB(255, 255, 255), Face = RGB(192, 192, 192);
+constexpr COLORREF Navy = RGB(0, 0, 128), Gray = RGB(128, 128, 128), Link = RGB(0, 128, 0);
 
 COLORREF PixelAt(HBITMAP bitmap, int x, int y) {
   HDC dc = CreateSurfaceDC(bitmap, {0, 0}, {0, 0, 4096, 4096});
   COLORREF c = GetPixel(dc, x, y);
   DeleteDC(dc);
   return c;
+}
+
+// How many pixels of the colour lie in r.
+int Count(HBITMAP bitmap, RECT r, COLORREF colour) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) n += PixelAt(bitmap, x, y) == colour;
+  return n;
+}
+
+// A window's rectangle within a picture whose top-left corner shows screen point `origin`.
+RECT Within(HWND window, POINT origin = {0, 0}) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y};
+}
+
+// The caption band: within the frame, above the line over the client area.
+RECT CaptionOf(HWND window, POINT origin = {0, 0}) {
+  RECT r = Within(window, origin);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  int frame = client.x - origin.x - r.left;
+  return {r.left + frame, r.top + frame, r.right - frame, client.y - origin.y - 1};
+}
+
+// The rows of r whose first and middle pixels are of the colour, as one band (top, bottom);
+// {0, 0} for none.
+std::pair<int, int> Band(HBITMAP bitmap, RECT r, COLORREF colour) {
+  int top = 0, bottom = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    if (PixelAt(bitmap, r.left, y) != colour || PixelAt(bitmap, (r.left + r.right) / 2, y) != colour) continue;
+    if (!top) top = y;
+    bottom = y + 1;
+  }
+  return {top, bottom};
+}
+
+// A focus mark: a row inside r alternating black and face, pixel by pixel, over 8 pixels.
+bool HasFocusMark(HBITMAP bitmap, RECT r) {
+  for (int y = r.top + 3; y < r.bottom - 3; ++y)
+    for (int x = r.left + 3; x + 8 < r.right - 3; ++x) {
+      bool dotted = true;
+      for (int k = 0; k < 8 && dotted; ++k) dotted = PixelAt(bitmap, x + k, y) == (k % 2 ? Face : Black);
+      if (dotted) return true;
+    }
+  return false;
+}
+
+// An active caption: mostly navy, with white text. A push button: a black outline, doubled
+// on the default button, inside it the light edge of the bevel.
+void ExpectActiveCaption(HBITMAP bitmap, RECT caption, const char* what) {
+  int area = (caption.right - caption.left) * (caption.bottom - caption.top);
+  EXPECT_GT(area, 100) << what;
+  EXPECT_GT(Count(bitmap, caption, Navy), area / 2) << what;
+  EXPECT_GT(Count(bitmap, caption, White), 20) << what << ": caption text";
+}
+
+void ExpectButton(HBITMAP bitmap, RECT b, bool isDefault, const char* what) {
+  int midY = (b.top + b.bottom) / 2, midX = (b.left + b.right) / 2;
+  EXPECT_EQ(PixelAt(bitmap, b.left, midY), Black) << what;
+  EXPECT_EQ(PixelAt(bitmap, midX, b.bottom - 1), Black) << what;
+  EXPECT_EQ(PixelAt(bitmap, b.left + 1, midY), isDefault ? Black : White) << what;
+  EXPECT_EQ(PixelAt(bitmap, midX, b.top + 1), isDefault ? Black : White) << what;
+  EXPECT_EQ(PixelAt(bitmap, b.left, b.top), Face) << what << ": cut corner";
 }
 
 class LookTest : public WindowTest {
@@ -76,6 +145,29 @@ TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
         [] { headless::PressKeys({VK_UP, VK_RIGHT, VK_DOWN}); },
         [] {
           EXPECT_TRUE(headless::WriteScreenPng("look_system_menu.png"));
+          HBITMAP screen = headless::RenderScreen();
+          std::vector<HWND> shown = ShownTopLevels();
+          ASSERT_EQ(shown.size(), 3u);  // the window, the menu, its popup
+          RECT menu = Within(shown[1]), popup = Within(shown[2]);
+          EXPECT_EQ(PixelAt(screen, menu.left, menu.top + 10), Black) << "menu border";
+          // The popup's item is highlighted in the menu: the last item, navy with white text.
+          auto [top, bottom] = Band(screen, {menu.left + 1, menu.top + 1, menu.right - 1, menu.bottom - 1}, Navy);
+          EXPECT_EQ(bottom, menu.bottom - 1);
+          EXPECT_GT(bottom - top, 12);
+          EXPECT_GT(Count(screen, {menu.left + 18, top, menu.right - 18, bottom}, White), 20) << "highlighted text";
+          // Unselected items: black text on white; the greyed first one grey.
+          RECT first{menu.left + 18, menu.top + 1, menu.right - 18, menu.top + 18};
+          EXPECT_GT(Count(screen, first, Gray), 20);
+          EXPECT_EQ(Count(screen, first, Black), 0);
+          RECT second{menu.left + 18, menu.top + 19, menu.right - 18, menu.top + 36};
+          EXPECT_GT(Count(screen, second, Black), 20);
+          // In the popup the second item is chosen by Down: highlighted, with its white tick.
+          auto [ptop, pbottom] = Band(screen, {popup.left + 1, popup.top + 1, popup.right - 1, popup.bottom - 1}, Navy);
+          EXPECT_EQ(pbottom, popup.bottom - 1);
+          EXPECT_GT(ptop, popup.top + 10);
+          EXPECT_GT(Count(screen, {popup.left + 1, ptop, popup.left + 18, pbottom}, White), 5) << "tick";
+          EXPECT_EQ(Count(screen, {popup.left + 1, popup.top + 1, popup.left + 18, ptop}, Black), 0) << "no tick";
+          DeleteObject(screen);
           headless::PressKey(VK_ESCAPE);
           headless::PressKey(VK_ESCAPE);
         },
@@ -114,13 +206,46 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
           SendDlgItemMessage(dialog, 410, CB_SETCURSEL, 1, 0);
           CheckDlgButton(dialog, 411, BST_CHECKED);
         },
-        [] {
+        [this] {
           EXPECT_TRUE(headless::WriteWindowPng(dialog, "look_dialog.png"));
+          HBITMAP picture = headless::RenderWindow(dialog);
+          RECT window;
+          GetWindowRect(dialog, &window);
+          POINT origin{window.left, window.top};
+          ExpectActiveCaption(picture, CaptionOf(dialog, origin), "dialog caption");
+          RECT ok = Within(GetDlgItem(dialog, IDOK), origin), cancel = Within(GetDlgItem(dialog, IDCANCEL), origin);
+          ExpectButton(picture, ok, true, "OK, the default button");
+          ExpectButton(picture, cancel, false, "Cancel");
+          EXPECT_TRUE(HasFocusMark(picture, ok)) << "OK has the focus";
+          EXPECT_FALSE(HasFocusMark(picture, cancel));
+          RECT edit = Within(GetDlgItem(dialog, 415), origin);
+          EXPECT_EQ(PixelAt(picture, edit.left + 4, edit.top + 4), White) << "edit background";
+          EXPECT_GT(Count(picture, edit, Black), 20) << "edit text";
+          RECT check = Within(GetDlgItem(dialog, 411), origin);
+          RECT box{check.left + 2, check.top + 2, check.left + 11, check.bottom - 2};
+          EXPECT_GT(Count(picture, box, Black), 8) << "the check box's cross";
+          RECT label{check.left + 16, check.top, check.right, check.bottom};
+          EXPECT_GT(Count(picture, label, Black), 20) << "check box text";
+          EXPECT_EQ(PixelAt(picture, 5, ok.top - 4), Face) << "dialog face";
+          SaveOnFailure(picture, "dialog");
+          DeleteObject(picture);
           for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);  // to the list
           headless::PressKeys({VK_MENU, VK_DOWN});
         },
-        [] {
+        [this] {
           EXPECT_TRUE(headless::WriteScreenPng("look_dialog_list.png"));
+          HBITMAP screen = headless::RenderScreen();
+          RECT list = Within(ShownTopLevels().back());
+          // The current entry, the second, highlighted with white text: one entry's height
+          // below the first.
+          auto [top, bottom] = Band(screen, {list.left + 1, list.top + 1, list.right - 1, list.bottom - 1}, Navy);
+          EXPECT_GT(top, list.top + 8);
+          EXPECT_LE(bottom - top, top - list.top + 1);
+          EXPECT_GT(bottom - top, 8);
+          EXPECT_GT(Count(screen, {list.left + 1, top, list.right - 1, bottom}, White), 20);
+          EXPECT_GT(Count(screen, {list.left + 1, bottom, list.right - 1, list.bottom - 1}, Black), 40);
+          SaveOnFailure(screen, "dialog_list");
+          DeleteObject(screen);
           headless::PressKey(VK_ESCAPE);
           headless::PressKey(VK_ESCAPE);
         },
@@ -131,8 +256,16 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
     });
   }
   {
-    Script script({[] {
+    Script script({[this] {
       EXPECT_TRUE(headless::WriteScreenPng("look_message_box.png"));
+      HBITMAP screen = headless::RenderScreen();
+      HWND box = GetActiveWindow();
+      ExpectActiveCaption(screen, CaptionOf(box), "message box caption");
+      ExpectButton(screen, Within(GetDlgItem(box, IDOK)), true, "the message box's OK");
+      RECT r = Within(box);
+      EXPECT_GT(Count(screen, {r.left + 60, r.top + 30, r.right - 10, r.top + 60}, Black), 50) << "its text";
+      SaveOnFailure(screen, "message_box");
+      DeleteObject(screen);
       headless::PressKey(VK_RETURN);
     }});
     EXPECT_EQ(MessageBox(HWND(), "Lumivane is already running", "Lumivane", MB_ICONINFORMATION), IDOK);
@@ -151,6 +284,21 @@ TEST_F(LookTest, HelpViewerPicture) {
   Drain();
   HWND viewer = FindWindow(nullptr, "Lumivane Help");
   EXPECT_TRUE(headless::WriteWindowPng(viewer, "look_help.png"));
+  HBITMAP picture = headless::RenderWindow(viewer);
+  RECT window;
+  GetWindowRect(viewer, &window);
+  POINT origin{window.left, window.top};
+  ExpectActiveCaption(picture, CaptionOf(viewer, origin), "help caption");
+  RECT client;
+  GetClientRect(viewer, &client);
+  POINT at{0, 0};
+  ClientToScreen(viewer, &at);
+  RECT text{at.x - origin.x, at.y - origin.y, at.x - origin.x + client.right, at.y - origin.y + client.bottom};
+  EXPECT_EQ(PixelAt(picture, text.right - 2, text.bottom - 2), White) << "page";
+  EXPECT_GT(Count(picture, text, Black), 500) << "text";
+  EXPECT_GT(Count(picture, text, Link), 100) << "links to the other topics";
+  SaveOnFailure(picture, "help");
+  DeleteObject(picture);
   WinHelp(main, path.c_str(), HELP_QUIT, 0);
   std::remove(path.c_str());
 }

@@ -1,0 +1,3 @@
+#include "map/map_view_state.h"
+
+MapViewState MapView;

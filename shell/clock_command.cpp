@@ -1,0 +1,16 @@
+#include "shell/clock_command.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/window/program.h"
+#include "shell/startup.h"
+
+int RunClock(const ClockOptions& options) {
+  // Install says itself why there is no display.
+  if (!plat::desktop::Install(options.zoom)) return 1;
+  plat::ProgramStart start = plat::StartProgram(0, nullptr, "lumivane");
+  start.commandLine = options.commandLine;
+  const auto refused = StartClock(start);
+  const int code = refused ? *refused : RunMessageLoop();
+  plat::desktop::Uninstall();
+  return code;
+}

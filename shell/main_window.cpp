@@ -1,0 +1,118 @@
+#include "shell/main_window.h"
+
+#include <iostream>
+
+#include "panel/digit_strip.h"
+#include "shell/settings.h"
+#include "shell/shell_settings.h"
+#include "shell/shell_state.h"
+#include "shell/system_menu.h"
+
+using namespace plat;
+
+namespace {
+
+// The caption bar and the status bar: what the compact form leaves out.
+int TitleRows() { return 2 * Shell.CaptionHeight; }
+
+void LayOutChildren(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  const int w = client.right;
+  int h = client.bottom;
+  if (Shell.ShowTitle == 1) h -= Shell.CaptionHeight;
+  if (Shell.StatusBar) MoveWindow(Shell.StatusBar, 0, h, w, Shell.CaptionHeight, TRUE);
+  if (Shell.MapViewWindow) MoveWindow(Shell.MapViewWindow, 0, 0, w, h, TRUE);
+}
+
+void FillSizeLimits(MINMAXINFO& limits) {
+  const int less = Shell.ShowTitle == 1 ? 0 : TitleRows();
+  limits.ptMaxSize = {LargestFrame.cx, LargestFrame.cy - less};
+  limits.ptMaxPosition = MaximizedPosition;
+  limits.ptMinTrackSize = {SmallestFrame.cx, SmallestFrame.cy - less};
+  limits.ptMaxTrackSize = {LargestFrame.cx, LargestFrame.cy - less};
+}
+
+void StepPanelMode() {
+  Shell.PanelMode = std::int16_t(Shell.PanelMode + 1);
+  if (Shell.PanelMode > 6) Shell.PanelMode = 0;
+  SendMessage(Shell.MapViewWindow, WM_USER, 0, 0);
+}
+
+// What the program does before it ends, or before it lets the system end.
+void EndingSequence(HWND window) {
+  FreeDigitStrip();
+  if (Settings.SaveOnExit == 1) {
+    std::string error;
+    if (!SaveSettings(window, error)) std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
+  }
+  if (Shell.HelpOpened == 1) WinHelp(window, HelpFileName, HELP_QUIT, 0);
+}
+
+}  // namespace
+
+void ApplyFrameForm(HWND window, const RECT& rect) {
+  const int width = rect.right - rect.left;
+  int height = rect.bottom - rect.top;
+  if (Shell.ShowTitle == 1) {
+    SetWindowLong(window, GWL_STYLE, LONG(TitledStyle));
+    height += TitleRows();
+  } else {
+    SetWindowLong(window, GWL_STYLE, LONG(CompactStyle));
+    height -= TitleRows();
+  }
+  MoveWindow(window, rect.left, rect.top, width, height, TRUE);
+}
+
+void RelayoutForTitle(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  ShowWindow(window, SW_HIDE);
+  ShowWindow(Shell.StatusBar, Shell.ShowTitle == 1 ? SW_SHOW : SW_HIDE);
+  ApplyFrameForm(window, rect);
+  ShowWindow(window, SW_SHOW);
+  if (Shell.ShowTitle == 1) RefreshSystemMenu();
+}
+
+LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      LoadDigitStrip(Shell.Instance);
+      return 0;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) {
+        Shell.Minimized = 1;
+        return 0;
+      }
+      Shell.Minimized = 0;
+      LayOutChildren(window);
+      return 0;
+    case WM_GETMINMAXINFO:
+      FillSizeLimits(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_CHAR:
+      if (wParam == '\t') SwitchAccelerateMode();
+      if (wParam == ' ') StepPanelMode();
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == CmdHelpKey) OpenHelpIndex(window);
+      return 0;
+    case WM_SYSCOMMAND:
+      if (HandleSystemCommand(window, wParam)) return 0;
+      return DefWindowProc(window, message, wParam, lParam);
+    case WM_USER:
+      RelayoutForTitle(window);
+      return 0;
+    case WM_DESTROY:
+      EndingSequence(window);
+      if (Shell.SettingsMenu) DestroyMenu(Shell.SettingsMenu);
+      Shell.SettingsMenu = {};
+      PostQuitMessage(0);
+      return 0;
+    case WM_QUERYENDSESSION:
+      EndingSequence(window);
+      return DefWindowProc(window, message, wParam, lParam);
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
+}

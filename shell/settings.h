@@ -1,0 +1,28 @@
+// The settings in the profile's section "Lumivane": "Position" (the main window's rectangle
+// in the titled form), "Location" (the observer's place) and "General" (start form,
+// SaveOnExit, time step, panel selection).
+#pragma once
+
+#include <string>
+
+#include "ephemeris/solar_state.h"
+#include "platform/types.h"
+
+constexpr int DefaultFlags = 3;  // bit 0: TitleAtStart, bit 1: SaveOnExit
+
+// Every persisted value to its default; rect gets the default window rectangle. Returns the
+// default flags word. The clock conversion applies no summer-time rule of its own, so there
+// is nothing of the platform's to switch off.
+int SetDefaults(plat::RECT& rect);
+
+// Reads the three keys once at start-up, after CaptionHeight is known. Fields that are
+// missing or do not convert keep their defaults, and so do all fields behind them. rect
+// comes back ready for ApplyFrameForm.
+void LoadSettings(plat::RECT& rect);
+
+// Writes the three keys ("Position" only while the window is not minimized). On failure,
+// error says why, naming the file; what could be written is written.
+bool SaveSettings(plat::HWND mainWindow, std::string& error);
+
+// The "Location" key alone, over the defaults, as the command-line tools take it.
+LocationSettings ReadSavedLocation();

@@ -1,0 +1,85 @@
+#include "shell/system_menu.h"
+
+#include "shell/settings.h"
+#include "shell/shell_settings.h"
+#include "shell/shell_state.h"
+
+using namespace plat;
+
+namespace {
+
+void Toggle(std::int16_t& flag) { flag = flag == 0 ? 1 : 0; }
+
+// The map view restarts its timer and redraws at once with the new setting.
+void RedrawMapView() { SendMessage(Shell.MapViewWindow, WM_USER, 0, 0); }
+
+void RefreshMenuIfTitled() {
+  if (Shell.ShowTitle == 1) RefreshSystemMenu();
+}
+
+void SaveSettingsNow(HWND mainWindow) {
+  std::string error;
+  if (!SaveSettings(mainWindow, error))
+    MessageBox(mainWindow, ("The settings could not be saved: " + error).c_str(), "Lumivane", MB_OK);
+}
+
+}  // namespace
+
+void ExtendSystemMenu(HWND mainWindow) {
+  Shell.SettingsMenu = CreatePopupMenu();
+  AppendMenu(Shell.SettingsMenu, MF_STRING, CmdLocation, "&Location ...");
+  AppendMenu(Shell.SettingsMenu, MF_STRING, CmdGeneral, "&General ...");
+  AppendMenu(Shell.SettingsMenu, MF_STRING, CmdSaveOnExit, "Save settings on e&xit");
+  AppendMenu(Shell.SettingsMenu, MF_STRING, CmdSaveNow, "&Save settings now");
+
+  const HMENU system = GetSystemMenu(mainWindow, FALSE);
+  AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(system, MF_STRING, CmdNoTitle, "&No Title");
+  AppendMenu(system, MF_STRING, CmdAccelerate, "&Accelerate");
+  AppendMenu(system, MF_POPUP, Shell.SettingsMenu.value, "&Settings ...");
+  AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(system, MF_STRING, CmdHelp, "&Help ...");
+  AppendMenu(system, MF_STRING, CmdAbout, "&About ...");
+  if (Settings.SaveOnExit == 1) CheckMenuItem(Shell.SettingsMenu, CmdSaveOnExit, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void RefreshSystemMenu() {
+  ModifyMenu(GetSystemMenu(Shell.MainWindow, FALSE), CmdAccelerate, MF_BYCOMMAND | MF_STRING, CmdAccelerate,
+             Shell.AccelerateMode == 1 ? "&Realtime" : "&Accelerate");
+  CheckMenuItem(Shell.SettingsMenu, CmdSaveOnExit,
+                MF_BYCOMMAND | (Settings.SaveOnExit == 1 ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void SwitchAccelerateMode() {
+  Toggle(Shell.AccelerateMode);
+  RefreshMenuIfTitled();
+  RedrawMapView();
+}
+
+void OpenHelpIndex(HWND mainWindow) {
+  if (WinHelp(mainWindow, HelpFileName, HELP_INDEX, 0)) Shell.HelpOpened = 1;
+}
+
+bool HandleSystemCommand(HWND mainWindow, WPARAM command) {
+  switch (command) {
+    case CmdAccelerate:
+      SwitchAccelerateMode();
+      return true;
+    case CmdNoTitle:
+      Shell.ShowTitle = 0;
+      SendMessage(mainWindow, WM_USER, 0, 0);
+      return true;
+    case CmdHelp:
+      OpenHelpIndex(mainWindow);
+      return true;
+    case CmdSaveOnExit:
+      Toggle(Settings.SaveOnExit);
+      RefreshMenuIfTitled();
+      return true;
+    case CmdSaveNow:
+      SaveSettingsNow(mainWindow);
+      return true;
+    default:
+      return false;
+  }
+}

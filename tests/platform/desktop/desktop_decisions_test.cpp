@@ -1,0 +1,127 @@
+// The desktop backend's decisions, as tables: no display needed.
+#include <gtest/gtest.h>
+
+#include "platform/desktop/display_choice.h"
+#include "platform/desktop/hit_areas.h"
+#include "platform/desktop/key_map.h"
+#include "platform/window/messages.h"
+
+namespace plat::desktop {
+namespace {
+
+TEST(KeyMap, SdlKeysBecomeVirtualKeys) {
+  struct Case {
+    SDL_Keycode key;
+    std::optional<UINT> vk;
+  } const cases[] = {
+      {SDLK_a, 'A'},          {SDLK_z, 'Z'},          {SDLK_0, '0'},           {SDLK_9, '9'},
+      {SDLK_KP_0, '0'},       {SDLK_KP_7, '7'},       {SDLK_TAB, VK_TAB},      {SDLK_SPACE, VK_SPACE},
+      {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_BACKSPACE, VK_BACK},
+      {SDLK_LEFT, VK_LEFT},   {SDLK_UP, VK_UP},       {SDLK_RIGHT, VK_RIGHT},  {SDLK_DOWN, VK_DOWN},
+      {SDLK_HOME, VK_HOME},   {SDLK_END, VK_END},     {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT},
+      {SDLK_F1, VK_F1},       {SDLK_F4, VK_F4},       {SDLK_F10, VK_F10},      {SDLK_LSHIFT, VK_SHIFT},
+      {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
+      {SDLK_RALT, VK_MENU},   {SDLK_CAPSLOCK, std::nullopt}, {SDLK_LGUI, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key), c.vk) << SDL_GetKeyName(c.key);
+}
+
+TEST(KeyMap, ModifiersThePlatformMissedArePressedOrReleasedFirst) {
+  using K = std::vector<KeyChange>;
+  struct Case {
+    const char* what;
+    SDL_Keycode key;
+    Uint16 modifiers;
+    bool down;
+    HeldModifiers held;
+    K changes;
+  } const cases[] = {
+      {"plain letter", SDLK_a, KMOD_NONE, true, {}, K{{'A', true}}},
+      {"Alt+Space as it comes", SDLK_SPACE, KMOD_LALT, true, {false, false, true}, K{{VK_SPACE, true}}},
+      {"Alt held before the program had the keyboard", SDLK_F4, KMOD_LALT, true, {}, K{{VK_MENU, true}, {VK_F4, true}}},
+      {"Shift released elsewhere", SDLK_a, KMOD_NONE, true, {true, false, false}, K{{VK_SHIFT, false}, {'A', true}}},
+      {"Ctrl and Shift both missed", SDLK_TAB, KMOD_LCTRL | KMOD_RSHIFT, true, {},
+       K{{VK_SHIFT, true}, {VK_CONTROL, true}, {VK_TAB, true}}},
+      {"Alt pressed", SDLK_LALT, KMOD_LALT, true, {}, K{{VK_MENU, true}}},
+      {"Alt released", SDLK_LALT, KMOD_NONE, false, {false, false, true}, K{{VK_MENU, false}}},
+      {"one Shift released while the other is held", SDLK_LSHIFT, KMOD_RSHIFT, false, {true, false, false},
+       K{{VK_SHIFT, true}}},
+      {"unknown key still brings modifiers in line", SDLK_CAPSLOCK, KMOD_LCTRL, true, {}, K{{VK_CONTROL, true}}},
+      {"caps and num lock are no modifiers", SDLK_b, KMOD_CAPS | KMOD_NUM, false, {}, K{{'B', false}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyChanges(c.key, c.modifiers, c.down, c.held), c.changes) << c.what;
+}
+
+TEST(HitAreas, TheFrameMovesAndSizesThroughTheWindowManager) {
+  struct Case {
+    LRESULT hit;
+    bool movable, sizable;
+    SDL_HitTestResult area;
+  } const cases[] = {
+      {HTCAPTION, true, true, SDL_HITTEST_DRAGGABLE},
+      {HTCAPTION, true, false, SDL_HITTEST_DRAGGABLE},
+      {HTCAPTION, false, true, SDL_HITTEST_NORMAL},  // an inactive window's click activates it
+      {HTLEFT, true, true, SDL_HITTEST_RESIZE_LEFT},
+      {HTRIGHT, true, true, SDL_HITTEST_RESIZE_RIGHT},
+      {HTTOP, true, true, SDL_HITTEST_RESIZE_TOP},
+      {HTBOTTOM, true, true, SDL_HITTEST_RESIZE_BOTTOM},
+      {HTTOPLEFT, true, true, SDL_HITTEST_RESIZE_TOPLEFT},
+      {HTTOPRIGHT, true, true, SDL_HITTEST_RESIZE_TOPRIGHT},
+      {HTBOTTOMLEFT, true, true, SDL_HITTEST_RESIZE_BOTTOMLEFT},
+      {HTBOTTOMRIGHT, true, true, SDL_HITTEST_RESIZE_BOTTOMRIGHT},
+      {HTBOTTOMRIGHT, true, false, SDL_HITTEST_NORMAL},  // a dialog frame does not size
+      {HTLEFT, false, true, SDL_HITTEST_NORMAL},
+      {HTSYSMENU, true, true, SDL_HITTEST_NORMAL},
+      {HTMINBUTTON, true, true, SDL_HITTEST_NORMAL},
+      {HTCLIENT, true, true, SDL_HITTEST_NORMAL},
+      {HTNOWHERE, true, true, SDL_HITTEST_NORMAL},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HitArea(c.hit, c.movable, c.sizable), c.area) << c.hit << " " << c.movable << c.sizable;
+}
+
+TEST(DisplayChoice, ZoomFromTheDensityUnlessForced) {
+  struct Case {
+    int requested;
+    std::optional<float> dpi;
+    int zoom;
+  } const cases[] = {
+      {0, std::nullopt, 1}, {0, 96.0f, 1},  {0, 191.9f, 1}, {0, 192.0f, 2},  {0, 300.0f, 3},
+      {0, 72.0f, 1},        {0, 0.0f, 1},   {0, -5.0f, 1},  {0, 1e30f, 16},  {0, NAN, 1},
+      {1, 300.0f, 1},       {2, std::nullopt, 2}, {4, 96.0f, 4}, {5, 96.0f, 1}, {-1, 192.0f, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChooseZoom(c.requested, c.dpi), c.zoom) << c.requested << " " << c.dpi.value_or(-1);
+}
+
+TEST(DisplayChoice, TheDriverToAskFor) {
+  struct Case {
+    DisplayEnvironment environment;
+    std::optional<std::string> driver;
+  } const cases[] = {
+      {{"", "", ""}, std::nullopt},
+      {{":0", "", ""}, "x11"},
+      {{":0", "wayland-0", ""}, "x11"},  // XWayland: windows keep their screen places
+      {{"", "wayland-0", ""}, ""},
+      {{"", "", "offscreen"}, "offscreen"},
+      {{":0", "", "wayland"}, "wayland"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DriverToRequest(c.environment), c.driver) << c.environment.display << "|" << c.environment.waylandDisplay
+                                                        << "|" << c.environment.videoDriver;
+}
+
+TEST(DisplayChoice, DriversThatShowNothingOnlyWhenAskedFor) {
+  struct Case {
+    const char* opened;
+    const char* asked;
+    bool accepted;
+  } const cases[] = {
+      {"x11", "", true},         {"wayland", "", true},          {"offscreen", "", false},
+      {"dummy", "", false},      {"offscreen", "offscreen", true}, {"dummy", "x11,dummy", true},
+      {"dummy", "dummyx", false}, {"", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AcceptsOpenedDriver(c.opened, c.asked), c.accepted) << c.opened << "|" << c.asked;
+}
+
+}  // namespace
+}  // namespace plat::desktop

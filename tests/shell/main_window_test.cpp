@@ -1,0 +1,247 @@
+// The main window in the running clock: keys, the system menu and its commands, both forms
+// and their size limits, the ending sequence.
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "map/map_view_state.h"
+#include "panel/digit_strip.h"
+#include "shell/shell_settings.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "shell/system_menu.h"
+#include "tests/shell/clock_fixture.h"
+
+using namespace plat;
+
+namespace {
+
+using MainWindowTest = ClockTest;
+
+std::vector<std::string> MenuTexts(HMENU menu) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    char text[64] = "";
+    GetMenuString(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    texts.push_back(GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR ? "-" : text);
+  }
+  return texts;
+}
+
+TEST_F(MainWindowTest, SystemMenuHoldsTheProgramsItemsBehindThePlatformsOwn) {
+  Start();
+  const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
+  std::vector<std::string> texts = MenuTexts(system);
+  ASSERT_GE(texts.size(), 7u);
+  texts.erase(texts.begin(), texts.end() - 7);
+  EXPECT_EQ(texts, (std::vector<std::string>{"-", "&No Title", "&Accelerate", "&Settings ...", "-", "&Help ...",
+                                             "&About ..."}));
+  EXPECT_EQ(MenuTexts(Shell.SettingsMenu), (std::vector<std::string>{"&Location ...", "&General ...",
+                                                                     "Save settings on e&xit", "&Save settings now"}));
+  EXPECT_TRUE(GetMenuState(system, UINT(GetMenuItemCount(system) - 4), MF_BYPOSITION) & MF_POPUP);
+  EXPECT_TRUE(Checked(Shell.SettingsMenu, CmdSaveOnExit));
+  SystemCommand(CmdSaveOnExit);
+  EXPECT_EQ(Settings.SaveOnExit, 0);
+  EXPECT_FALSE(Checked(Shell.SettingsMenu, CmdSaveOnExit));
+  SystemCommand(CmdAccelerate);
+  EXPECT_EQ(MenuText(system, CmdAccelerate), "&Realtime");
+  SystemCommand(CmdAccelerate);
+  EXPECT_EQ(MenuText(system, CmdAccelerate), "&Accelerate");
+}
+
+TEST_F(MainWindowTest, SaveOnExitOffAtStartShowsNoCheckMark) {
+  Profile("General=1 0 0\n");
+  Start();
+  EXPECT_FALSE(Checked(Shell.SettingsMenu, CmdSaveOnExit));
+}
+
+TEST_F(MainWindowTest, SystemMenuOpensWithAltSpace) {
+  Start();
+  bool seen = false;
+  headless::SetIdleHook([&] {
+    // The menu is open: close it again.
+    seen = seen || GetUserObjectCounts().windows > 3;
+    headless::PressKey(VK_ESCAPE);
+  });
+  headless::PressKeys({VK_MENU, VK_SPACE});
+  Drain();
+  headless::SetIdleHook(nullptr);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(IsWindow(Shell.MainWindow));
+}
+
+TEST_F(MainWindowTest, TabInTheCompactFormShowsInTheMenuOnlyOnceTitled) {
+  Start();
+  SystemCommand(CmdNoTitle);
+  ASSERT_EQ(Shell.ShowTitle, 0);
+  headless::PressKey(VK_TAB);
+  Drain();
+  EXPECT_EQ(Shell.AccelerateMode, 1);
+  const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
+  EXPECT_EQ(MenuText(system, CmdAccelerate), "&Accelerate");
+  headless::DoubleClick(MapViewCentre());
+  Drain();
+  EXPECT_EQ(MenuText(system, CmdAccelerate), "&Realtime");
+}
+
+TEST_F(MainWindowTest, SpaceStepsThePanelAndWrapsToZero) {
+  const struct {
+    const char* general;
+    std::vector<int> steps;
+  } cases[] = {
+      {"3 0 0", {1, 2, 3, 4, 5, 6, 0, 1}},
+      {"3 0 9", {0, 1}},     // above 6 from the profile
+      {"3 0 -2", {-1, 0, 1}},  // negative: climbs towards 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.general);
+    TearDown();
+    SetUp();
+    Profile(std::string("General=") + c.general + "\n");
+    Start();
+    for (const int expected : c.steps) {
+      headless::PressKey(VK_SPACE);
+      Drain();
+      EXPECT_EQ(Shell.PanelMode, expected);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, FormsKeepTheViewSizeAndTheTopLeftCorner) {
+  Start();
+  const RECT titled = MainRect();
+  EXPECT_EQ(titled.left, 50);
+  EXPECT_EQ(titled.top, 30);
+  EXPECT_EQ(titled.right - titled.left, 480);
+  EXPECT_EQ(titled.bottom - titled.top, 280);
+  const SIZE view = MapViewSize();
+  EXPECT_EQ(view.cx, 470);
+  EXPECT_EQ(view.cy, 230);
+
+  SystemCommand(CmdNoTitle);
+  const RECT compact = MainRect();
+  EXPECT_EQ(compact.left, 50);
+  EXPECT_EQ(compact.top, 30);
+  EXPECT_EQ(compact.bottom - compact.top, 280 - 2 * Shell.CaptionHeight);
+  EXPECT_EQ(DWORD(GetWindowLong(Shell.MainWindow, GWL_STYLE)) & ~WS_VISIBLE, CompactStyle);
+  EXPECT_EQ(MapViewSize().cx, view.cx);
+  EXPECT_EQ(MapViewSize().cy, view.cy);
+
+  headless::DoubleClick(MapViewCentre());
+  Drain();
+  const RECT back = MainRect();
+  EXPECT_EQ(back.left, 50);
+  EXPECT_EQ(back.top, 30);
+  EXPECT_EQ(back.bottom - back.top, 280);
+  EXPECT_EQ(DWORD(GetWindowLong(Shell.MainWindow, GWL_STYLE)) & ~WS_VISIBLE, TitledStyle);
+  EXPECT_EQ(MapViewSize().cy, view.cy);
+}
+
+TEST_F(MainWindowTest, SizeLimitsOfBothForms) {
+  Start();
+  const int less = 2 * Shell.CaptionHeight;
+  for (const int title : {1, 0}) {
+    if (title == 0) SystemCommand(CmdNoTitle);
+    MINMAXINFO limits;
+    EXPECT_EQ(SendMessage(Shell.MainWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits)), 0);
+    const int cut = title ? 0 : less;
+    EXPECT_EQ(limits.ptMaxSize.x, 480);
+    EXPECT_EQ(limits.ptMaxSize.y, 280 - cut);
+    EXPECT_EQ(limits.ptMaxPosition.x, 50);
+    EXPECT_EQ(limits.ptMaxPosition.y, 30);
+    EXPECT_EQ(limits.ptMinTrackSize.x, 140);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 125 - cut);
+    EXPECT_EQ(limits.ptMaxTrackSize.x, 480);
+    EXPECT_EQ(limits.ptMaxTrackSize.y, 280 - cut);
+    // The window itself cannot be made larger or smaller.
+    MoveWindow(Shell.MainWindow, 50, 30, 900, 900, TRUE);
+    EXPECT_EQ(MainRect().right - MainRect().left, 480);
+    EXPECT_EQ(MainRect().bottom - MainRect().top, 280 - cut);
+    MoveWindow(Shell.MainWindow, 50, 30, 10, 10, TRUE);
+    EXPECT_EQ(MainRect().right - MainRect().left, 140);
+    EXPECT_EQ(MainRect().bottom - MainRect().top, 125 - cut);
+    MoveWindow(Shell.MainWindow, 50, 30, 480, 280 - cut, TRUE);
+  }
+}
+
+TEST_F(MainWindowTest, CompactStartHidesTheStatusBar) {
+  Profile("General=0 0 0\n");
+  Start();
+  EXPECT_EQ(Shell.ShowTitle, 0);
+  EXPECT_TRUE(IsWindow(Shell.StatusBar));
+  EXPECT_FALSE(IsWindowVisible(Shell.StatusBar));
+  RECT client;
+  GetClientRect(Shell.MainWindow, &client);
+  RECT view;
+  GetWindowRect(Shell.MapViewWindow, &view);
+  EXPECT_EQ(view.bottom - view.top, client.bottom);
+  EXPECT_EQ(MainRect().bottom - MainRect().top, 280 - 2 * Shell.CaptionHeight);
+}
+
+TEST_F(MainWindowTest, NoclipIsFoundAnywhereInTheCommandLine) {
+  const struct {
+    const char* line;
+    int clip;
+  } cases[] = {{"", 1}, {"noclip", 0}, {"/noclip", 0}, {"-noclip", 0}, {"xnoclipy", 0}, {"NOCLIP", 1}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Start(c.line);
+    EXPECT_EQ(Shell.ClipSouth, c.clip) << c.line;
+  }
+}
+
+TEST_F(MainWindowTest, F1OpensHelpAsCommand120AndTheEndClosesIt) {
+  Start();
+  headless::PressKey(VK_F1);
+  Drain();
+  EXPECT_EQ(Shell.HelpOpened, 0);  // no help file here: the call fails
+  std::ofstream("lumivane.hlp") << "title: Lumivane Help\n== Contents\nThe clock.\n";
+  headless::PressKey(VK_F1);
+  Drain();
+  EXPECT_EQ(Shell.HelpOpened, 1);
+  const HWND viewer = GetActiveWindow();
+  EXPECT_NE(viewer, Shell.MainWindow);
+  DestroyWindow(Shell.MainWindow);
+  EXPECT_FALSE(IsWindow(viewer));
+  std::remove("lumivane.hlp");
+}
+
+TEST_F(MainWindowTest, EndingFreesTheStripAndTheMenuAndPostsQuit) {
+  Start();
+  ASSERT_TRUE(DigitStrip);
+  DestroyWindow(Shell.MainWindow);
+  EXPECT_FALSE(DigitStrip);
+  EXPECT_FALSE(Shell.SettingsMenu);
+  MSG m;
+  bool quit = false;
+  while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) quit = quit || m.message == WM_QUIT;
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(MainWindowTest, AskedToEndItSavesButKeepsTheMenu) {
+  Start();
+  EXPECT_EQ(SendMessage(Shell.MainWindow, WM_QUERYENDSESSION, 0, 0), TRUE);
+  EXPECT_NE(ProfileText().find("General=3 0 0"), std::string::npos);
+  EXPECT_TRUE(Shell.SettingsMenu);
+  EXPECT_FALSE(DigitStrip);
+}
+
+TEST_F(MainWindowTest, ASecondCopyIsRefusedWithAMessage) {
+  ProgramStart second;
+  second.instance = ProgramInstance();
+  second.previousInstance = HINSTANCE(2);
+  std::string text;
+  headless::SetIdleHook([&] {
+    text = GetWindowText(GetActiveWindow());
+    headless::PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(StartClock(second), 0);
+  headless::SetIdleHook(nullptr);
+  EXPECT_EQ(text, "Lumivane");
+  EXPECT_FALSE(Shell.MainWindow);
+}
+
+}  // namespace

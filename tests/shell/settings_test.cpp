@@ -1,0 +1,193 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "dialogs/step_table.h"
+#include "ephemeris/solar_tick.h"
+#include "shell/shell_settings.h"
+#include "shell/shell_state.h"
+#include "shell/system_menu.h"
+#include "tests/shell/clock_fixture.h"
+
+using namespace plat;
+
+namespace {
+
+class SavedLocation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = std::filesystem::temp_directory_path() /
+            ("lumivane-location-" + std::to_string(::getpid()) + ".ini");
+    setenv("LUMIVANE_PROFILE", path_.c_str(), 1);
+  }
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    unsetenv("LUMIVANE_PROFILE");
+  }
+  void Profile(const std::string& text) { std::ofstream(path_) << text; }
+  std::filesystem::path path_;
+};
+
+TEST_F(SavedLocation, MissingProfileGivesTheDefaults) {
+  const LocationSettings place = ReadSavedLocation();
+  EXPECT_EQ(place.longitude, 7.1);
+  EXPECT_EQ(place.latitude, 50.73);
+  EXPECT_EQ(place.zoneHours, 1.0);
+  EXPECT_EQ(place.daylightSaving, 0);
+}
+
+TEST_F(SavedLocation, FieldsAreTakenUpToTheFirstThatDoesNotConvert) {
+  const struct {
+    const char* value;
+    LocationSettings expected;
+  } cases[] = {
+      {"-122.42   37.77 -8.0 1", {-122.42, 37.77, -8.0, 1}},
+      {" 5.50  12.25", {5.5, 12.25, 1.0, 0}},
+      {"10 north 5 1", {10, 50.73, 1.0, 0}},
+      {"garbage", {7.1, 50.73, 1.0, 0}},
+  };
+  for (const auto& c : cases) {
+    Profile(std::string("[lumivane]\nLOCATION=") + c.value + "\n");
+    const LocationSettings place = ReadSavedLocation();
+    EXPECT_EQ(place.longitude, c.expected.longitude) << c.value;
+    EXPECT_EQ(place.latitude, c.expected.latitude) << c.value;
+    EXPECT_EQ(place.zoneHours, c.expected.zoneHours) << c.value;
+    EXPECT_EQ(place.daylightSaving, c.expected.daylightSaving) << c.value;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using SettingsTest = ClockTest;
+
+TEST_F(SettingsTest, NoSectionGivesTheDefaults) {
+  Start();
+  EXPECT_EQ(MainRect().left, 50);
+  EXPECT_EQ(MainRect().top, 30);
+  EXPECT_EQ(MainRect().right, 530);
+  EXPECT_EQ(MainRect().bottom, 310);
+  EXPECT_EQ(Shell.ShowTitle, 1);
+  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
+  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
+  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
+  EXPECT_EQ(SolarTick.Location.daylightSaving, 0);
+  EXPECT_EQ(Step.StepIndex, 0);
+  EXPECT_EQ(Step.StepSeconds, 300);
+  EXPECT_EQ(Shell.PanelMode, 0);
+  EXPECT_EQ(Settings.SaveOnExit, 1);
+}
+
+TEST_F(SettingsTest, SavedKeysHaveTheirExactFormats) {
+  Profile("Location=-122.419 37.7749 -5.5 1\nGeneral=2 3 4\n");
+  Start();
+  SystemCommand(CmdSaveNow);
+  EXPECT_EQ(ProfileText(),
+            "[Lumivane]\nLocation=-122.42   37.77 -5.5 1\nGeneral=2 3 4\nPosition=50 30 530 310\n");
+  Profile("Location=7.125 0 5.5 0\n");
+  Settings = {};
+  RECT rect;
+  LoadSettings(rect);
+  std::string error;
+  ASSERT_TRUE(SaveSettings(Shell.MainWindow, error)) << error;
+  EXPECT_NE(ProfileText().find("Location= 7.12   0.00  5.5 0\n"), std::string::npos) << ProfileText();
+  LoadSettings(rect);
+  EXPECT_EQ(SolarTick.Location.zoneHours, 5.5);
+  EXPECT_EQ(SolarTick.Location.longitude, 7.12);
+}
+
+TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
+  const struct {
+    const char* lines;
+    int stepIndex, stepSeconds, panelMode, title, saveOnExit;
+    double zone;
+  } cases[] = {
+      {"Location=5.5 12.25\n", 0, 300, 0, 1, 1, 1.0},
+      {"General=1 12\n", 8, 604800, 0, 1, 0, 1.0},
+      {"General=3 -1 2\n", 0, 300, 2, 1, 1, 1.0},
+      {"General=fc 4 x\n", 4, 7200, 0, 0, 0, 1.0},  // flags with no bit 0 or 1
+      {"Location=1 2 -3.5 1 extra\nGeneral=2\n", 0, 300, 0, 0, 1, -3.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    Profile(c.lines);
+    RECT rect;
+    LoadSettings(rect);
+    EXPECT_EQ(Step.StepIndex, c.stepIndex);
+    EXPECT_EQ(Step.StepSeconds, c.stepSeconds);
+    EXPECT_EQ(Shell.PanelMode, c.panelMode);
+    EXPECT_EQ(Shell.ShowTitle, c.title);
+    EXPECT_EQ(Settings.TitleAtStart, c.title);
+    EXPECT_EQ(Settings.SaveOnExit, c.saveOnExit);
+    EXPECT_EQ(SolarTick.Location.zoneHours, c.zone);
+    EXPECT_EQ(rect.bottom, c.title ? 310 - 2 * Shell.CaptionHeight : 310);
+  }
+}
+
+TEST_F(SettingsTest, SavingWhileMinimizedLeavesThePosition) {
+  Profile("Position=100 100 500 300\n");
+  Start();
+  ShowWindow(Shell.MainWindow, SW_MINIMIZE);
+  Drain();
+  EXPECT_EQ(Shell.Minimized, 1);
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Position=100 100 500 300\n"), std::string::npos);
+  EXPECT_NE(ProfileText().find("General=3 0 0\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, TheCompactFormStoresTheTitledRectangle) {
+  Profile("Position=60 40 500 300\n");
+  Start();
+  SystemCommand(CmdNoTitle);
+  EXPECT_EQ(MainRect().bottom, 300 - 2 * Shell.CaptionHeight);
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Position=60 40 500 300\n"), std::string::npos) << ProfileText();
+  EXPECT_NE(ProfileText().find("General=3 0 0\n"), std::string::npos);  // the start form is not the form in use
+}
+
+TEST_F(SettingsTest, SaveOnExitTurnedOffWritesNothingAtTheEnd) {
+  Start();
+  SystemCommand(CmdSaveOnExit);
+  DestroyWindow(Shell.MainWindow);
+  EXPECT_FALSE(std::filesystem::exists(profile_));
+}
+
+TEST_F(SettingsTest, SaveOnExitOnWritesAtTheEnd) {
+  Start();
+  headless::PressKey(VK_SPACE);
+  Drain();
+  DestroyWindow(Shell.MainWindow);
+  EXPECT_NE(ProfileText().find("General=3 0 1\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AFailedSaveSaysWhyNamingTheFile) {
+  Profile("");  // a file where the profile's folder would have to be
+  const std::string unwritable = (profile_ / "lumivane.ini").string();
+  setenv("LUMIVANE_PROFILE", unwritable.c_str(), 1);
+  Start();
+  std::string shown;
+  headless::SetIdleHook([&] {
+    char text[512] = "";
+    GetDlgItemText(GetActiveWindow(), -1, text, sizeof text);
+    shown = text;
+    headless::PressKey(VK_RETURN);
+  });
+  SystemCommand(CmdSaveNow);
+  headless::SetIdleHook(nullptr);
+  EXPECT_NE(shown.find(unwritable), std::string::npos) << shown;
+
+  testing::internal::CaptureStderr();
+  DestroyWindow(Shell.MainWindow);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(unwritable), std::string::npos) << said;
+}
+
+}  // namespace

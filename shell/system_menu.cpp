@@ -1,5 +1,9 @@
 #include "shell/system_menu.h"
 
+#include "dialogs/about_dialog.h"
+#include "dialogs/location_dialog.h"
+#include "dialogs/settings_dialog.h"
+#include "ephemeris/solar_tick.h"
 #include "shell/settings.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_state.h"
@@ -15,6 +19,14 @@ void RedrawMapView() { SendMessage(Shell.MapViewWindow, WM_USER, 0, 0); }
 
 void RefreshMenuIfTitled() {
   if (Shell.ShowTitle == 1) RefreshSystemMenu();
+}
+
+// A dialog run modally over the main window, entered through a procedure instance.
+int RunDialog(HWND mainWindow, int templateId, DialogProc procedure) {
+  DialogProc entry = MakeProcInstance(procedure, Shell.Instance);
+  int result = DialogBox(Shell.Instance, templateId, mainWindow, entry);
+  FreeProcInstance(entry);
+  return result;
 }
 
 void SaveSettingsNow(HWND mainWindow) {
@@ -62,6 +74,21 @@ void OpenHelpIndex(HWND mainWindow) {
 
 bool HandleSystemCommand(HWND mainWindow, WPARAM command) {
   switch (command) {
+    case CmdLocation:
+      // OK makes the next tick recompute the day's sunrise and sunset for the new place.
+      SolarTick.LocationChanged = static_cast<std::int16_t>(RunDialog(mainWindow, LocationDialogId, DLGTZONE));
+      if (SolarTick.LocationChanged != 0) InvalidateRect(Shell.MapViewWindow, nullptr, FALSE);
+      return true;
+    case CmdGeneral:
+      if (RunDialog(mainWindow, SettingsDialogId, DLGSPEED) == 1) {  // "&Go" was pressed
+        Shell.AccelerateMode = 1;
+        RefreshMenuIfTitled();
+        RedrawMapView();
+      }
+      return true;
+    case CmdAbout:
+      RunDialog(mainWindow, AboutDialogId, DLGABOUT);
+      return true;
     case CmdAccelerate:
       SwitchAccelerateMode();
       return true;

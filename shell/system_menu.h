@@ -2,6 +2,7 @@
 // commands they give.
 #pragma once
 
+#include "dialogs/dialog_help.h"  // HelpFileName
 #include "platform/window/user.h"
 
 // Commands of the system menu and of the F1 accelerator.
@@ -14,8 +15,6 @@ constexpr plat::UINT CmdAbout = 204;
 constexpr plat::UINT CmdHelp = 206;
 constexpr plat::UINT CmdSaveOnExit = 207;
 constexpr plat::UINT CmdSaveNow = 208;
-
-constexpr const char* HelpFileName = ".\\lumivane.hlp";
 
 // Creates SettingsMenu and appends the program's items to the main window's system menu.
 void ExtendSystemMenu(plat::HWND mainWindow);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,5 +101,11 @@ void GetLocalTime(SYSTEMTIME* time) {
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(CurrentBackend().NowMs()); }
+
+std::string GetSystemVersion() {
+  utsname names{};
+  if (::uname(&names) != 0) return std::string();
+  return std::string(names.sysname) + " " + names.release;
+}
 
 }  // namespace plat

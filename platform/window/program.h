@@ -41,4 +41,8 @@ void GetLocalTime(SYSTEMTIME* time);
 // Milliseconds on the clock that drives timers.
 DWORD GetTickCount();
 
+// The operating system's name and release, as "name release" (for example
+// "Linux 6.1.0-18-amd64"); empty when the system does not say.
+std::string GetSystemVersion();
+
 }  // namespace plat

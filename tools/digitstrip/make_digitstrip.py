@@ -7,20 +7,15 @@ ghost so the figure reads as a real display.
 
 Usage: make_digitstrip.py OUTPUT.bmp
 """
-import struct
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import bmp16  # noqa: E402
+from bmp16 import BLACK, DARK_GREY as GREY, RED  # noqa: E402
 
 WIDTH, HEIGHT = 136, 16
 CELL_WIDTH = 11
-
-# 16-colour palette; the image uses only these three entries.
-PALETTE = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
-    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
-    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
-    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
-]
-BLACK, GREY, RED = 0, 8, 9
 
 
 def span(row, first, last):
@@ -82,25 +77,11 @@ def draw_strip():
     return pixels
 
 
-def encode_bmp(pixels):
-    stride = (WIDTH * 4 + 31) // 32 * 4
-    body = bytearray()
-    for row in reversed(pixels):  # BMP rows run bottom-up
-        line = bytearray((row[x] << 4) | row[x + 1] for x in range(0, WIDTH, 2))
-        body += line + bytes(stride - len(line))
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    file_header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
-    info_header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 4, 0, len(body),
-                              2835, 2835, len(PALETTE), len(PALETTE))
-    return file_header + info_header + palette + bytes(body)
-
-
 def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
     with open(argv[1], "wb") as out:
-        out.write(encode_bmp(draw_strip()))
+        out.write(bmp16.encode(draw_strip()))
 
 
 if __name__ == "__main__":

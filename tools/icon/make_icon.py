@@ -2,13 +2,12 @@
 """Writes resources/icon100.bmp, the program's 32 x 32 icon in 16 colours: a blue globe with
 bright green land and a bright red prime meridian down its middle, on black and dark grey
 dots, with light grey along the bottom edge."""
-import struct
+import os
 import sys
 
-PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-           (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-           (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-BLACK, LIGHT_GREY, DARK_GREY, RED, GREEN, BLUE = 0, 7, 8, 9, 10, 12
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import bmp16  # noqa: E402
+from bmp16 import BLACK, BLUE, DARK_GREY, GREEN, LIGHT_GREY, RED  # noqa: E402
 
 # Land masses as ellipses: centre x, centre y, half width, half height.
 LAND = [(10, 9, 5, 4), (8, 17, 3, 5), (21, 10, 6, 4), (23, 19, 3, 5), (17, 24, 4, 2)]
@@ -29,18 +28,7 @@ def colour(x, y):
 
 
 def bmp():
-    rows = []
-    for y in reversed(range(32)):  # bottom-up
-        row = bytearray()
-        for x in range(0, 32, 2):
-            row.append(colour(x, y) << 4 | colour(x + 1, y))
-        rows.append(bytes(row))
-    pixels = b"".join(rows)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, 32, 32, 1, 4, 0, len(pixels), 2835, 2835, 16, 0)
-    return header + info + palette + pixels
+    return bmp16.encode([[colour(x, y) for x in range(32)] for y in range(32)], important_colours=0)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,112 @@
+#include "dialogs/location_dialog.h"
+
+#include <cmath>
+
+#include "dialogs/dialog_help.h"
+#include "dialogs/list_texts.h"
+#include "dialogs/zone_table.h"
+#include "ephemeris/solar_tick.h"
+
+using namespace plat;
+
+LocationDialogState LocationDialog;
+
+namespace {
+
+constexpr int ZoneListId = 410;
+constexpr int DaylightSavingId = 411;
+constexpr int HelpId = 120;
+
+struct PairLayout {
+  int editId, upId, downId;
+  double LocationDialogState::*value;
+  double maximum, minimum, step;
+};
+// Pairs 1 to 4: longitude by 1 and by 0.01, latitude by 1 and by 0.01.
+constexpr PairLayout PairLayouts[4] = {
+    {415, 416, 417, &LocationDialogState::workingLongitude, 180.0, -180.0, 1.0},
+    {415, 418, 419, &LocationDialogState::workingLongitude, 180.0, -180.0, 0.01},
+    {420, 421, 422, &LocationDialogState::workingLatitude, 87.0, -87.0, 1.0},
+    {420, 423, 424, &LocationDialogState::workingLatitude, 87.0, -87.0, 0.01},
+};
+
+BOOL InitLocationDialog(HWND dialog) {
+  LocationDialogState& s = LocationDialog;
+  s.ActiveSpinPair = 0;
+  s.pairs = {};
+  s.workingLongitude = SolarTick.Location.longitude;
+  s.workingLatitude = SolarTick.Location.latitude;
+  FillZoneList(dialog, SolarTick.Location.zoneHours, SolarTick.Location.daylightSaving);
+  for (std::size_t i = 0; i < s.pairs.size(); ++i) {
+    const PairLayout& p = PairLayouts[i];
+    InitSpinPair(s.pairs[i], dialog, p.editId, p.upId, p.downId, &(s.*p.value), p.maximum, p.minimum, p.step);
+  }
+  return TRUE;
+}
+
+void StoreLocation(HWND dialog) {
+  LRESULT zone = SendDlgItemMessage(dialog, ZoneListId, CB_GETCURSEL, 0, 0);
+  // A drop-down list always has a selection; should it have none, the first zone stands.
+  if (zone < 0 || zone >= ZoneCount) zone = 0;
+  SolarTick.Location.zoneHours = ZoneTable[zone].hours;
+  SolarTick.Location.longitude = LocationDialog.workingLongitude;
+  SolarTick.Location.latitude = LocationDialog.workingLatitude;
+  SolarTick.Location.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
+}
+
+}  // namespace
+
+void FillZoneList(HWND dialog, double zoneHours, std::int16_t daylightSaving) {
+  AppendListTexts(dialog, ZoneListId, ZoneTable);
+  int selected = 0;
+  for (int i = 0; i < ZoneCount; ++i)
+    if (std::fabs(ZoneTable[i].hours - zoneHours) < 0.1) {
+      selected = i;
+      break;
+    }
+  SendDlgItemMessage(dialog, ZoneListId, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  CheckDlgButton(dialog, DaylightSavingId, daylightSaving ? BST_CHECKED : BST_UNCHECKED);
+}
+
+BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  LocationDialogState& s = LocationDialog;
+  switch (message) {
+    case WM_INITDIALOG:
+      return InitLocationDialog(dialog);
+    case WM_CTLCOLOR:
+      for (const SpinPair& pair : s.pairs) PaintSpinPair(pair, HWND(LOWORD(static_cast<std::uintptr_t>(lParam))));
+      return FALSE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      for (std::size_t i = 0; i < s.pairs.size(); ++i)
+        if (PressSpinPair(s.pairs[i], lParam)) s.ActiveSpinPair = static_cast<std::int16_t>(i + 1);
+      return TRUE;
+    case WM_TIMER:
+      if (wParam == SpinTimerId) {
+        // The mouse is not captured: a release outside the dialog ends the repeat at the next tick.
+        bool held = GetKeyState(VK_LBUTTON) < 0;
+        RepeatOrReleaseSpinPair(s.pairs, s.ActiveSpinPair, held);
+        if (!held) s.ActiveSpinPair = 0;
+      }
+      return TRUE;
+    case WM_LBUTTONUP:
+      RepeatOrReleaseSpinPair(s.pairs, s.ActiveSpinPair, false);
+      s.ActiveSpinPair = 0;
+      return TRUE;
+    case WM_COMMAND:
+      switch (wParam) {
+        case HelpId:
+          s.LocationHelpOpened = OpenDialogHelp(dialog, "Location");
+          return FALSE;
+        case IDOK:
+          StoreLocation(dialog);
+          return CloseDialogWithHelp(dialog, 1, s.LocationHelpOpened);
+        case IDCANCEL:
+          return CloseDialogWithHelp(dialog, 0, s.LocationHelpOpened);
+        default:
+          return FALSE;
+      }
+    default:
+      return FALSE;
+  }
+}

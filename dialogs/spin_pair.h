@@ -1,0 +1,58 @@
+// A pair of small arrow buttons that step a value shown in a read-only edit field, with
+// auto-repeat while the mouse button is held (timer 1000 of the dialog). The arrows are
+// pictures from the SpinArrows image, drawn into black-frame statics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/draw/gdi.h"
+#include "platform/window/user.h"
+
+struct SpinPair {
+  std::int16_t editId = 0;
+  std::int16_t upId = 0;
+  std::int16_t downId = 0;
+  double* value = nullptr;  // the working value the pair changes
+  double maximum = 0;       // exclusive
+  double minimum = 0;       // exclusive
+  double step = 0;
+  plat::HWND dialog;        // none while the pair is inactive
+  std::int16_t firstRepeatPending = 0;
+  std::int16_t upPressed = 0;
+  std::int16_t downPressed = 0;
+};
+
+constexpr int SpinArrowsId = 1001;
+constexpr plat::UINT SpinTimerId = 1000;
+constexpr plat::UINT SpinFirstRepeatMs = 350;
+constexpr plat::UINT SpinRepeatMs = 50;
+// Longest text of a value in its edit field.
+constexpr int SpinTextMax = 15;
+
+// The SpinArrows image (bitmap 1001): four 21 x 14 cells, up and down, normal and pressed.
+struct SpinArrowsImage {
+  plat::HBITMAP image;
+  std::int16_t held = 0;
+};
+extern SpinArrowsImage SpinArrows;
+
+// Loads the image if needed; without it the pair stays inactive. Otherwise sets the pair up
+// and shows its value.
+void InitSpinPair(SpinPair& pair, plat::HWND dialog, int editId, int upId, int downId, double* value,
+                  double maximum, double minimum, double step);
+// Draws the pair's arrows; with a window given, only into that one of its statics.
+void PaintSpinPair(const SpinPair& pair, plat::HWND window);
+// Steps the value for the pressed button (a step that would reach a limit is refused) and
+// shows it.
+void StepSpinPair(SpinPair& pair);
+// A press at a dialog client position: true when it is on one of the pair's buttons, which
+// then steps once and starts the repeat.
+bool PressSpinPair(SpinPair& pair, plat::LPARAM position);
+// Timer 1000 (repeat) or a release for pair `number` (1 to 4; 0 is none).
+void RepeatOrReleaseSpinPair(std::array<SpinPair, 4>& pairs, int number, bool repeat);
+// Deletes the image if held.
+void ReleaseSpinArrows();
+
+// "% 5.2lf" of the value, cut to SpinTextMax characters; writes nothing past `text`.
+void FormatSpinValue(double value, char (&text)[SpinTextMax + 1]);

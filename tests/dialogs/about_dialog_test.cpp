@@ -1,0 +1,37 @@
+// The About box through DLGABOUT: its lines, Escape ignored, the button closing it.
+#include "dialogs/about_dialog.h"
+#include "platform/headless/headless.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+using namespace plat;
+
+namespace dialogs_test {
+namespace {
+
+constexpr int PlatformLineId = 301;
+
+TEST(PlatformLine, IsTheSystemsNameAndReleaseCutAtTheFirstDash) {
+  EXPECT_EQ(PlatformLine("Linux 6.1.0-18-amd64"), "Linux 6.1.0");
+  EXPECT_EQ(PlatformLine("Linux 6.1.0"), "Linux 6.1.0");
+  EXPECT_EQ(PlatformLine(""), "");
+}
+
+class AboutDialogTest : public DialogTest {};
+
+TEST_F(AboutDialogTest, EscapeLeavesItOpenAndTheButtonClosesIt) {
+  std::string platformLine;
+  int result = Run(AboutDialogId, DLGABOUT, {
+                                                [] { headless::PressKey(VK_ESCAPE); },
+                                                [&] {
+                                                  ASSERT_TRUE(IsWindow(Dialog()));
+                                                  platformLine = Text(PlatformLineId);
+                                                  Click(IDOK);
+                                                },
+                                            });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(platformLine, PlatformLine(GetSystemVersion()));
+  EXPECT_FALSE(platformLine.empty());
+}
+
+}  // namespace
+}  // namespace dialogs_test

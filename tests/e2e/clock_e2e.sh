@@ -24,7 +24,8 @@ clock_window() { xdotool search --onlyvisible --name '^Lumivane$' 2>/dev/null | 
 shot() { /usr/bin/import -window "$(clock_window)" "$1"; }
 same() { [ "$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 height() { xdotool getwindowgeometry --shell "$(clock_window)" | sed -n 's/^HEIGHT=//p'; }
-start() { faketime -f "$moment" "$lumivane" "$@" & pid=$!; until_true test -n "$(clock_window)"; }
+clock_shown() { test -n "$(clock_window)"; }  # asked anew on every poll
+start() { faketime -f "$moment" "$lumivane" "$@" & pid=$!; until_true clock_shown; }
 menu() { xdotool key --window "$(clock_window)" alt+space; sleep 0.3; xdotool key "$@"; sleep 0.3; }
 
 start

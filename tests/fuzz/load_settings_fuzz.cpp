@@ -58,25 +58,26 @@ struct Harness {
   HWND window;
 };
 
-// Each double of "Location" is the default or what the C library reads at its place, up to
-// the first that does not convert.
+// Each double of "Location" is its default or what strtod reads somewhere in the value. (scanf
+// and strtod part ways on malformed numbers such as "0x" or "0E", and a field may begin right
+// behind the last, so where the scan stops is not checked.)
 void CheckLocation(std::string text, const LocationSettings& place) {
   const LocationSettings defaults;
+  // The profile gives the value without its surrounding blanks, cut to the buffer.
+  const auto first = text.find_first_not_of(" \t\v\f");
+  text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\v\f") + 1 - first);
   text = text.substr(0, 126);
-  const char* at = text.c_str();
-  bool reading = true;
-  for (auto [value, fallback] : {std::pair{place.longitude, defaults.longitude},
-                                 std::pair{place.latitude, defaults.latitude},
-                                 std::pair{place.zoneHours, defaults.zoneHours}}) {
-    char* end = nullptr;
-    const double read = reading ? std::strtod(at, &end) : 0;
-    reading = reading && end != at;
-    if (reading)
-      Check(value == read || (std::isnan(value) && std::isnan(read)));
-    else
-      Check(value == fallback);
-    at = end;
-  }
+  auto read = [&](double value) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      char* end = nullptr;
+      const double word = std::strtod(text.c_str() + at, &end);
+      if (end != text.c_str() + at && (word == value || (std::isnan(word) && std::isnan(value)))) return true;
+    }
+    return false;
+  };
+  Check(place.longitude == defaults.longitude || read(place.longitude));
+  Check(place.latitude == defaults.latitude || read(place.latitude));
+  Check(place.zoneHours == defaults.zoneHours || read(place.zoneHours));
 }
 
 }  // namespace

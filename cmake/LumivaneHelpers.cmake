@@ -26,3 +26,22 @@ function(lumivane_add_benchmark)
   add_executable(${B_NAME} ${B_SOURCES})
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# lumivane_add_fuzz(NAME name RUNS n SOURCES ... LIBS ...)
+# One libFuzzer program, fuzz_<name>, seeded from corpus/<name>; the suite runs it for a fixed
+# number of inputs. Inputs it finds go to the build folder, never into the committed seeds.
+function(lumivane_add_fuzz)
+  cmake_parse_arguments(F "" "NAME;RUNS" "SOURCES;LIBS" ${ARGN})
+  set(target fuzz_${F_NAME})
+  add_executable(${target} ${F_SOURCES})
+  target_link_libraries(${target} PRIVATE ${F_LIBS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/found/${F_NAME})
+  add_test(NAME fuzz.${F_NAME}.found COMMAND ${CMAKE_COMMAND} -E make_directory ${found})
+  set_tests_properties(fuzz.${F_NAME}.found PROPERTIES FIXTURES_SETUP fuzz_${F_NAME} LABELS fuzz)
+  add_test(NAME fuzz.${F_NAME}
+    COMMAND ${target} -runs=${F_RUNS} -seed=1 -max_len=4096 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
+            ${found} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${F_NAME}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(fuzz.${F_NAME} PROPERTIES LABELS fuzz FIXTURES_REQUIRED fuzz_${F_NAME})
+endfunction()

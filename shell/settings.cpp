@@ -1,10 +1,13 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
+#include "platform/window/messages.h"
 #include "platform/window/user.h"
+#include "shell/main_window.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_state.h"
 
@@ -48,8 +51,22 @@ void ReadGeneralKey(unsigned int& flags) {
   char value[ValueSize];
   ReadKey("General", text, value);
   std::sscanf(value, "%x %d %d", &flags, &stepIndex, &panelMode);
-  Step.StepIndex = std::int16_t(stepIndex);
-  Shell.PanelMode = std::int16_t(panelMode);
+  // Held to 16 bits first, so that 65539 does not wrap to 3.
+  Step.StepIndex = std::int16_t(std::clamp<int>(stepIndex, INT16_MIN, INT16_MAX));
+  Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, INT16_MIN, INT16_MAX));
+}
+
+// The rectangle read, made one the main window can have. Any int may come from a hand-edited
+// profile, so this is computed in 64 bits: an empty or inverted rectangle gives the default,
+// the size is held to the frame's limits, and the window is moved wholly onto the screen.
+RECT SaneWindowRect(const RECT& read) {
+  const std::int64_t width = std::int64_t(read.right) - read.left, height = std::int64_t(read.bottom) - read.top;
+  if (width <= 0 || height <= 0) return ShellSettings{}.WindowRect;
+  const int w = int(std::clamp<std::int64_t>(width, SmallestFrame.cx, LargestFrame.cx));
+  const int h = int(std::clamp<std::int64_t>(height, SmallestFrame.cy, LargestFrame.cy));
+  const int left = int(std::clamp<std::int64_t>(read.left, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w)));
+  const int top = int(std::clamp<std::int64_t>(read.top, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h)));
+  return {left, top, left + w, top + h};
 }
 
 bool Write(const char* key, const char* value, std::string& error) {
@@ -72,6 +89,7 @@ int SetDefaults(RECT& rect) {
 void LoadSettings(RECT& rect) {
   unsigned int flags = unsigned(SetDefaults(rect));
   ReadPositionKey(rect);
+  rect = SaneWindowRect(rect);
   ReadLocationKey(SolarTick.Location);
   ReadGeneralKey(flags);
   ClampStepIndex();

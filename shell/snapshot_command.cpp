@@ -38,16 +38,6 @@ std::optional<int> ParseInteger(std::string_view text) {
   return value;
 }
 
-// "WxH" with both numbers a size the map view can have.
-std::optional<SIZE> ParseViewSize(std::string_view text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto w = ParseInteger(text.substr(0, x));
-  const auto h = ParseInteger(text.substr(x + 1));
-  if (!w || !h || !IsPossibleMapViewSize(*w, *h)) return std::nullopt;
-  return SIZE{*w, *h};
-}
-
 // A readout panel selection, 0 to 6.
 std::optional<int16_t> ParsePanelMode(std::string_view text) {
   const auto mode = ParseInteger(text);
@@ -79,6 +69,15 @@ bool WritePngWhole(HBITMAP picture, const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<SIZE> ParseViewSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto w = ParseInteger(text.substr(0, x));
+  const auto h = ParseInteger(text.substr(x + 1));
+  if (!w || !h || !IsPossibleMapViewSize(*w, *h)) return std::nullopt;
+  return SIZE{*w, *h};
+}
 
 int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotCommandContext& context) {
   MomentOptions options;

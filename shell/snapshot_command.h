@@ -3,10 +3,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ephemeris/solar_state.h"
+#include "platform/types.h"
 
 struct SnapshotCommandContext {
   std::ostream& out;
@@ -14,6 +17,9 @@ struct SnapshotCommandContext {
   std::function<std::int64_t()> now;             // the wall clock
   std::function<LocationSettings()> savedPlace;  // the profile's location
 };
+
+// The --size value "WxH", both numbers a size the map view can have.
+std::optional<plat::SIZE> ParseViewSize(std::string_view text);
 
 // args are the words after "snapshot". Returns the exit code: 0; 2 after a bad option or
 // value; 1 when the file cannot be written. A file that cannot be written whole is not left.

@@ -14,11 +14,6 @@
 namespace plat {
 namespace {
 
-struct Accelerator {
-  UINT key = 0;
-  bool control = false, shift = false, alt = false;
-  WORD command = 0;
-};
 using Table = std::vector<Accelerator>;
 
 std::vector<Table> Tables;           // a table's handle is its index + 1
@@ -70,7 +65,7 @@ const Table* FindTable(HACCEL table) {
 
 }  // namespace
 
-HACCEL CreateAcceleratorTable(std::string_view text) {
+std::optional<Table> ParseAccelerators(std::string_view text) {
   Table table;
   std::istringstream lines{std::string(text)};
   std::string line;
@@ -79,12 +74,18 @@ HACCEL CreateAcceleratorTable(std::string_view text) {
     std::istringstream words(line);
     std::string key, command, extra;
     if (!(words >> key)) continue;
-    if (!(words >> command) || (words >> extra)) return HACCEL();
+    if (!(words >> command) || (words >> extra)) return std::nullopt;
     auto entry = ParseEntry(key, command);
-    if (!entry) return HACCEL();
+    if (!entry) return std::nullopt;
     table.push_back(*entry);
   }
-  Tables.push_back(std::move(table));
+  return table;
+}
+
+HACCEL CreateAcceleratorTable(std::string_view text) {
+  auto table = ParseAccelerators(text);
+  if (!table) return HACCEL();
+  Tables.push_back(std::move(*table));
   return HACCEL(Tables.size());
 }
 

@@ -4,11 +4,22 @@
 // WM_COMMAND id it gives. '#' starts a comment.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
 namespace plat {
+
+struct Accelerator {
+  UINT key = 0;
+  bool control = false, shift = false, alt = false;
+  WORD command = 0;
+};
+
+// The entries of that text; nothing when a line does not parse.
+std::optional<std::vector<Accelerator>> ParseAccelerators(std::string_view text);
 
 // A table from that text; 0 when a line does not parse.
 HACCEL CreateAcceleratorTable(std::string_view text);

@@ -5,9 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/draw/gdi.h"
 #include "platform/window/help_file.h"
-#include "platform/window/look.h"
+#include "platform/window/help_page.h"
 #include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
@@ -15,13 +14,10 @@
 namespace plat::detail {
 namespace {
 
-constexpr int Margin = 10;
-constexpr COLORREF LinkColour = RGB(0, 128, 0);
-
 struct HelpViewer : WindowExtra {
   HelpFile file;
   std::size_t topic = 0;
-  std::vector<std::pair<RECT, std::size_t>> links;  // client rectangle, topic
+  std::vector<HelpLink> links;
 };
 
 HWND Viewer;
@@ -37,53 +33,12 @@ std::optional<std::string> ReadHelpText(const char* name) {
   return text.str();
 }
 
-// Draws words from (x, y) wrapped at `right`; returns the y below the last line.
-int DrawWrapped(HDC dc, const std::string& text, int x, int y, int right) {
-  TEXTMETRIC tm;
-  GetTextMetrics(dc, &tm);
-  std::istringstream words(text);
-  std::string line, word;
-  auto flush = [&] {
-    if (!line.empty()) TextOut(dc, x, y, line.c_str(), static_cast<int>(line.size()));
-    y += tm.tmHeight;
-    line.clear();
-  };
-  while (words >> word) {
-    std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && x + MeasureText(dc, candidate).cx > right) {
-      flush();
-      candidate = word;
-    }
-    line = candidate;
-  }
-  flush();
-  return y;
-}
-
 void PaintViewer(HWND window, HDC dc) {
   HelpViewer* v = ExtraOf<HelpViewer>(window);
   if (!v) return;
   RECT r;
   GetClientRect(window, &r);
-  FillColor(dc, r, ColorWhite);
-  const HelpTopic& topic = v->file.topics[v->topic];
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorBlack);
-  SelectObject(dc, SystemFont());
-  int y = DrawWrapped(dc, topic.title, Margin, 8, r.right - Margin) + 6;
-  SelectObject(dc, DialogFont());
-  for (const std::string& p : topic.paragraphs) y = DrawWrapped(dc, p, Margin, y, r.right - Margin) + 6;
-  v->links.clear();
-  if (v->topic != 0) return;
-  SetTextColor(dc, LinkColour);
-  for (std::size_t i = 1; i < v->file.topics.size(); ++i) {
-    const std::string& title = v->file.topics[i].title;
-    SIZE s = MeasureText(dc, title);
-    TextOut(dc, Margin + 8, y, title.c_str(), static_cast<int>(title.size()));
-    FillColor(dc, {Margin + 8, y + s.cy - 1, Margin + 8 + s.cx, y + s.cy}, LinkColour);
-    v->links.push_back({{Margin + 8, y, Margin + 8 + s.cx, y + s.cy}, i});
-    y += s.cy + 2;
-  }
+  v->links = DrawHelpPage(dc, r, v->file, v->topic);
 }
 
 void ShowTopic(HWND window, std::size_t topic) {
@@ -103,9 +58,9 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       if (HelpViewer* v = ExtraOf<HelpViewer>(window)) {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        for (const auto& [r, topic] : v->links)
-          if (Contains(r, p)) {
-            ShowTopic(window, topic);
+        for (const HelpLink& link : v->links)
+          if (Contains(link.area, p)) {
+            ShowTopic(window, link.topic);
             break;
           }
       }

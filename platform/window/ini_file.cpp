@@ -40,40 +40,50 @@ std::optional<KeyValue> SplitKey(std::string_view line) {
   return KeyValue{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
+const char* Unstorable(std::string_view section, std::string_view key, std::string_view value) {
+  auto hasBreak = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+  if (hasBreak(section) || hasBreak(key) || hasBreak(value)) return "a line break in a section, key or value";
+  section = Trim(section);
+  key = Trim(key);
+  if (section.empty() || key.empty()) return "an empty section or key name";
+  if (section.find(']') != std::string_view::npos) return "\"]\" in a section name";
+  if (key.find('=') != std::string_view::npos) return "\"=\" in a key name";
+  if (key[0] == '[' || IsComment(key)) return "a key name that reads as a section or a comment";
+  return nullptr;
+}
+
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      ini.crlf_ = true;
-    }
-    ini.lines_.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    pos = end + 1;
+  bool newlineKnown = false;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const bool crlf = end < text.size() && end > 0 && text[end - 1] == '\r';
+    const char* lineEnd = end == text.size() ? "" : crlf ? "\r\n" : "\n";
+    ini.lines_.push_back(Line{std::string(text.substr(0, crlf ? end - 1 : end)), lineEnd});
+    if (*lineEnd && !newlineKnown) ini.newline_ = lineEnd;
+    newlineKnown = newlineKnown || *lineEnd;
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return ini;
 }
 
 std::string IniFile::Text() const {
   std::string out;
-  for (const std::string& l : lines_) {
-    out += l;
-    out += crlf_ ? "\r\n" : "\n";
+  for (const Line& l : lines_) {
+    out += l.text;
+    out += l.end;
   }
   return out;
 }
 
 std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    auto name = SectionName(lines_[i]);
+    auto name = SectionName(lines_[i].text);
     if (!name || !SameName(*name, Trim(section))) continue;
     std::size_t last = i + 1;
-    while (last < lines_.size() && !SectionName(lines_[last])) ++last;
+    while (last < lines_.size() && !SectionName(lines_[last].text)) ++last;
     return Span{i, i + 1, last};
   }
   return std::nullopt;
@@ -81,7 +91,7 @@ std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) cons
 
 std::optional<std::size_t> IniFile::FindKey(const Span& span, std::string_view key) const {
   for (std::size_t i = span.first; i < span.last; ++i) {
-    auto kv = SplitKey(lines_[i]);
+    auto kv = SplitKey(lines_[i].text);
     if (kv && SameName(kv->key, Trim(key))) return i;
   }
   return std::nullopt;
@@ -92,28 +102,39 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
   if (!span) return std::nullopt;
   auto at = FindKey(*span, key);
   if (!at) return std::nullopt;
-  return std::string(SplitKey(lines_[*at])->value);
+  return std::string(SplitKey(lines_[*at].text)->value);
 }
 
-void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  std::string line = std::string(Trim(key)) + "=" + std::string(value);
+// A line added at the end first gives the old last line the line end it lacked.
+void IniFile::Insert(std::size_t at, std::string text) {
+  if (at == lines_.size() && at > 0 && lines_.back().end.empty()) lines_.back().end = newline_;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newline_});
+}
+
+std::optional<std::string> IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  if (const char* reason = Unstorable(section, key, value)) return reason;
+  // Built by appending: a chain of + here trips a false -Wrestrict in GCC 12 at -O3.
+  std::string line(Trim(key));
+  line += '=';
+  line += value;
   auto span = FindSection(section);
   if (!span) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(Trim(section)) + "]");
-    lines_.push_back(line);
-    return;
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) Insert(lines_.size(), "");
+    std::string header = "[";
+    header += Trim(section);
+    header += ']';
+    Insert(lines_.size(), std::move(header));
+    Insert(lines_.size(), std::move(line));
+  } else if (auto at = FindKey(*span, key)) {
+    lines_[*at].text = std::move(line);
+  } else {
+    // New keys go after the section's last non-blank line, so a blank separator stays last.
+    std::size_t insert = span->last;
+    while (insert > span->first && Trim(lines_[insert - 1].text).empty()) --insert;
+    Insert(insert, std::move(line));
   }
-  if (auto at = FindKey(*span, key)) {
-    lines_[*at] = line;
-    return;
-  }
-  // New keys go after the section's last non-blank line, so a blank separator stays last.
-  std::size_t insert = span->last;
-  while (insert > span->first && Trim(lines_[insert - 1]).empty()) --insert;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), line);
+  return std::nullopt;
 }
-
 void IniFile::Remove(std::string_view section, std::string_view key) {
   auto span = FindSection(section);
   if (!span) return;

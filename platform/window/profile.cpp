@@ -1,6 +1,8 @@
 #include "platform/window/profile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,29 +49,68 @@ bool WriteAll(int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) return false;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
-// Writes the whole text beside the target, then renames it over the target, so a reader or a
-// crash sees either the old file or the new one.
+// The temporary file beside the target, locked against another writer. Its name is fixed, so
+// the leftover of a writer that was killed is reused by the next save instead of piling up.
+// Nothing else may take the name's place between the open and the lock: a writer that
+// renamed it away leaves the next one holding the profile itself.
+int OpenLockedTemporary(const std::string& temp) {
+  for (;;) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return -1;
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0) {
+      int reason = errno;
+      ::close(fd);
+      errno = reason;
+      return -1;
+    }
+    if (::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      return fd;
+    ::close(fd);
+  }
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Writes the whole text beside the target, flushes it, renames it over the target and flushes
+// the folder, so a reader or a crash sees either the old file or the new one. The new file
+// keeps the old one's permissions. On failure errno says why.
 bool ReplaceFile(const std::string& path, const std::string& text) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".tmp." + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  const std::string temp = path + ".tmp";
+  int fd = OpenLockedTemporary(temp);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  struct stat old {};
+  bool ok = ::ftruncate(fd, 0) == 0 &&
+            (::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, text) &&
+            ::fsync(fd) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
   int reason = errno;
-  ::unlink(temp.c_str());
+  if (!ok)
+    ::unlink(temp.c_str());
+  else if (!SyncFolder(folder))
+    ok = false, reason = errno;
+  ::close(fd);
   errno = reason;
-  return false;
+  return ok;
 }
 
 }  // namespace
@@ -107,8 +148,8 @@ BOOL WriteProfileString(const char* section, const char* key, const char* value)
     ini->RemoveSection(section);
   else if (!value)
     ini->Remove(section, key);
-  else
-    ini->Set(section, key, value);
+  else if (auto refused = ini->Set(section, key, value))
+    return Fail(path, ("cannot store " + *refused).c_str());
   if (!ReplaceFile(path, ini->Text())) return Fail(path, std::strerror(errno));
   LastError.clear();
   return TRUE;

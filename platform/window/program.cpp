@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -18,26 +20,39 @@ namespace {
 
 int LockFd = -1;
 
+// $XDG_RUNTIME_DIR belongs to the user alone; the shared temporary directory gets the user's id
+// in the name, so that one user's lock never stops another's program.
 std::string LockPath(const char* lockName) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir = runtime && *runtime ? runtime : "";
-  if (dir.empty()) {
-    std::error_code ec;
-    dir = std::filesystem::temp_directory_path(ec).string();
-    if (ec) dir = "/tmp";
-  }
-  return dir + "/" + lockName + ".lock";
+  if (runtime && *runtime) return std::string(runtime) + "/" + lockName + ".lock";
+  std::error_code ec;
+  std::string dir = std::filesystem::temp_directory_path(ec).string();
+  if (ec) dir = "/tmp";
+  return dir + "/" + lockName + "-" + std::to_string(::geteuid()) + ".lock";
+}
+
+// The lock file, or -1. A symbolic link is not followed, and a file that is not a regular one
+// of this user is refused: another user could otherwise hold its lock.
+int OpenLockFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  if (fd < 0) return -1;
+  struct stat file {};
+  if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == ::geteuid()) return fd;
+  ::close(fd);
+  return -1;
 }
 
 // True when this process now holds the lock; false when another holds it. A lock file that
-// cannot be opened at all does not stop the program: it then runs as the first copy.
+// cannot be opened or is refused does not stop the program: it then runs as the first copy.
+// The lock goes with the process, however it ends.
 bool AcquireInstanceLock(const char* lockName) {
   ReleaseInstanceLock();
-  int fd = ::open(LockPath(lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = OpenLockFile(LockPath(lockName));
   if (fd < 0) return true;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
     ::close(fd);
-    return false;
+    return !held;
   }
   LockFd = fd;
   return true;

@@ -17,8 +17,8 @@ struct ProgramStart {
 };
 
 // Takes the single-instance lock called lockName (an advisory lock file in $XDG_RUNTIME_DIR,
-// else the temporary directory) and gathers the entry's arguments. The lock is held until
-// ReleaseInstanceLock or the end of the process.
+// else "lockName-UID.lock" in the temporary directory) and gathers the entry's arguments. The
+// lock is held until ReleaseInstanceLock or the end of the process.
 ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName);
 void ReleaseInstanceLock();
 

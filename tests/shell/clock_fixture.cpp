@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/status_bar.h"
+#include "tests/shell/clock_soak.h"
 
 using namespace plat;
 
@@ -61,15 +62,7 @@ void ClockTest::Start(const std::string& commandLine) {
   Drain();
 }
 
-void ClockTest::Drain() {
-  MSG m;
-  while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) break;
-    if (TranslateAccelerator(Shell.MainWindow, Shell.Accelerators, &m)) continue;
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
-}
+void ClockTest::Drain() { PumpMessages(); }
 
 void ClockTest::Seconds(int count) {
   for (int i = 0; i < count; ++i) {

@@ -114,6 +114,7 @@ TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
       {"General=3 -1 2\n", 0, 300, 2, 1, 1, 1.0},
       {"General=fc 4 x\n", 4, 7200, 0, 0, 0, 1.0},  // flags with no bit 0 or 1
       {"Location=1 2 -3.5 1 extra\nGeneral=2\n", 0, 300, 0, 0, 1, -3.5},
+      {"General=3 65539 65537\n", 8, 604800, 32767, 1, 1, 1.0},  // held to 16 bits, not wrapped
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);

@@ -70,7 +70,7 @@ TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
       {"--at", "1994-02-30T00:00:00"}, {"--at", "0000-12-31T23:59:59"}, {"--at", "1994-03-21 00:00"},
       {"--lon", "east"},               {"--lat", "nan"},                {"--zone", "1e999"},
       {"--dst", "2"},                  {"--lat"},                       {"--colour"},
-      {"--stdin", "--lat", "1"},
+      {"--stdin", "--lat", "1"},       {"--lon", "+-7"},
       // Out of range: the ephemeris would answer for a replacement place.
       {"--lon", "180.01"},             {"--lon", "-181"},               {"--lat", "95"},
       {"--lat", "-90.5"},              {"--zone", "12.5"},              {"--zone", "-13"},

@@ -58,10 +58,10 @@ TEST(DrawText, TransparentTextLiesInsideItsMeasuredCell) {
     EXPECT_LE(ink.right, 5 + size.cx);
     EXPECT_LE(ink.bottom, 3 + size.cy);
     // Monochrome: every changed pixel has exactly the text colour.
-    const std::string paper = canvas.Mask(kPaper), text = canvas.Mask(kInk);
+    const std::string paper = canvas.Mask(kPaper), inked = canvas.Mask(kInk);
     for (std::size_t i = 0; i < paper.size(); ++i) {
       if (paper[i] == '\n') continue;
-      EXPECT_NE(paper[i] == '#', text[i] == '#') << i;
+      EXPECT_NE(paper[i] == '#', inked[i] == '#') << i;
     }
   }
 }

@@ -141,9 +141,9 @@ TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
   AppendMenu(sys, MF_POPUP, settings.value, "&Settings ...");
   {
     Script script({
-        [this] { headless::PressKeys({VK_MENU, VK_SPACE}); },
-        [this] { headless::PressKeys({VK_UP, VK_RIGHT, VK_DOWN}); },
-        [this] {
+        [] { headless::PressKeys({VK_MENU, VK_SPACE}); },
+        [] { headless::PressKeys({VK_UP, VK_RIGHT, VK_DOWN}); },
+        [] {
           EXPECT_TRUE(headless::WriteScreenPng("look_system_menu.png"));
           HBITMAP screen = headless::RenderScreen();
           std::vector<HWND> shown = ShownTopLevels();
@@ -198,7 +198,7 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
     ASSERT_TRUE(t);
     static HWND dialog;
     Script script({
-        [this] {
+        [] {
           dialog = GetActiveWindow();
           SetDlgItemText(dialog, 415, " 50.73");
           for (const char* s : {"+12:00 Wellington", " +1:00 Paris, Rome", "  0:00 London", " -3:30 Newfoundland"})

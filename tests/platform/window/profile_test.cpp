@@ -1,11 +1,21 @@
 // The profile: path rules, round trips, what a write keeps, and failures that stop nothing.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "platform/window/ini_file.h"
 #include "platform/window/profile.h"
@@ -93,9 +103,18 @@ TEST_F(ProfileTest, FailuresNeverStopTheProgramAndLeaveTheOldFileWhole) {
   fs::remove_all(path_);
   // The file stays as it was when the new one cannot be put in place.
   WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
-  fs::create_directories(path_ + ".tmp." + std::to_string(::getpid()));  // the temporary file's name is taken
+  fs::create_directories(path_ + ".tmp");  // the temporary file's name is taken
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
   EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
+  EXPECT_EQ(LastProfileError(), path_ + ": Is a directory");
+  fs::remove(path_ + ".tmp");
+  // A value that would not read back as written.
+  EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "1\n[Other]"));
+  EXPECT_EQ(LastProfileError(), path_ + ": cannot store a line break in a section, key or value");
+  EXPECT_FALSE(WriteProfileString("Lumivane", "a=b", "1"));
+  EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
+  EXPECT_TRUE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
+  EXPECT_EQ(LastProfileError(), "");
   // No home at all.
   unsetenv("LUMIVANE_PROFILE");
   std::string home = getenv("HOME") ? getenv("HOME") : "";
@@ -106,12 +125,134 @@ TEST_F(ProfileTest, FailuresNeverStopTheProgramAndLeaveTheOldFileWhole) {
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
 }
 
+// The exit code of body run in a child process (128 + the signal when one ended it).
+int InChild(const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+constexpr int Skipped = 77;
+constexpr uid_t Nobody = 65534;
+
+TEST_F(ProfileTest, ASaveWithoutPermissionSaysSoAndLeavesTheFile) {
+  WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
+  const fs::path folder = fs::path(path_).parent_path();
+  // Root may write anywhere, so the save runs as another user there.
+  int code = InChild([&] {
+    if (::geteuid() == 0) {
+      for (const fs::path& p : {dir_, folder}) fs::permissions(p, fs::perms(0755));
+      fs::permissions(path_, fs::perms(0644));
+      if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) return Skipped;
+    } else {
+      fs::permissions(folder, fs::perms(0555));
+    }
+    bool refused = !WriteProfileString("Lumivane", "Position", "9 9 9 9") &&
+                   LastProfileError() == path_ + ": Permission denied";
+    return refused ? 0 : 1;
+  });
+  fs::permissions(folder, fs::perms(0755));
+  if (code == Skipped) GTEST_SKIP() << "cannot become another user";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileTest, ASaveThatRunsOutOfSpaceSaysSoAndLeavesTheFile) {
+  const std::string old = "[Lumivane]\nPosition=1 2 3 4\n";
+  const std::string big(20000, 'x');
+  WriteFile(old);
+  // A file size limit stops the write half way, as a full disk would.
+  EXPECT_EQ(InChild([&] {
+              std::signal(SIGXFSZ, SIG_IGN);
+              rlimit limit{4096, 4096};
+              setrlimit(RLIMIT_FSIZE, &limit);
+              return !WriteProfileString("Lumivane", "Big", big.c_str()) &&
+                             LastProfileError() == path_ + ": File too large"
+                         ? 0
+                         : 1;
+            }),
+            0);
+  EXPECT_EQ(FileText(), old);
+  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+  // A real full disk: a small memory file system, where one can be mounted.
+  int code = InChild([&] {
+    const std::string folder = fs::path(path_).parent_path();
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+      return Skipped;
+    WriteFile(old);
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    for (int i = 0; i < 100 && filler; ++i) filler << big;
+    filler.close();
+    bool refused = !WriteProfileString("Lumivane", "Big", big.c_str()) &&
+                   LastProfileError() == path_ + ": No space left on device";
+    return refused && FileText() == old && !fs::exists(path_ + ".tmp") ? 0 : 1;
+  });
+  if (code == Skipped) GTEST_SKIP() << "cannot mount a small file system";
+  EXPECT_EQ(code, 0);
+}
+
+// A writer killed at any moment leaves the old profile or the new one, whole, and at most one
+// temporary file beside it.
+TEST_F(ProfileTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
+  const std::string a(6000, 'a'), b(6000, 'b');
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Big", b.c_str()));
+  const std::string textB = FileText();
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Big", a.c_str()));
+  const std::string textA = FileText();
+  // Kills land anywhere within about two saves.
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) WriteProfileString("Lumivane", "Big", a.c_str());
+  const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 5;
+  std::mt19937 random(13);
+  std::uniform_int_distribution<long> delay(0, std::clamp<long>(2 * save.count(), 200, 20000));
+  const fs::path folder = fs::path(path_).parent_path();
+  int torn = 0, crowded = 0;
+  for (int kill = 0; kill < 1000; ++kill) {
+    pid_t child = fork();
+    if (child == 0) {
+      for (int i = 0; i < 10000; ++i) WriteProfileString("Lumivane", "Big", i % 2 ? a.c_str() : b.c_str());
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string text = FileText();
+    torn += text != textA && text != textB;
+    crowded += std::distance(fs::directory_iterator(folder), fs::directory_iterator()) > 2;
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(crowded, 0);
+}
+
 TEST(IniFileTest, KeepsLineEndsAndReadsSpacedKeys) {
   IniFile ini = IniFile::Parse("[A]\r\n  Key  =  value with spaces  \r\n");
   EXPECT_EQ(ini.Get("a", "KEY"), "value with spaces");
   ini.Set("A", "Other", "1");
   EXPECT_EQ(ini.Text(), "[A]\r\n  Key  =  value with spaces  \r\nOther=1\r\n");
   EXPECT_FALSE(ini.Get("B", "Key"));
+  // Each line keeps its own end; a last line without one gets the file's first end.
+  ini = IniFile::Parse("; x\r\n[A]\nk=1\r\nlast=2");
+  ini.Set("A", "k", "3");
+  ini.Set("B", "n", "4");
+  EXPECT_EQ(ini.Text(), "; x\r\n[A]\nk=3\r\nlast=2\r\n\r\n[B]\r\nn=4\r\n");
+}
+
+TEST(IniFileTest, RefusesWhatWouldNotReadBackAsWritten) {
+  const std::string text = "[A]\nk=1\n";
+  struct Case {
+    const char *section, *key, *value;
+  };
+  for (const Case& c : {Case{"A", "k", "1\r2"}, Case{"A\n", "k", "1"}, Case{" ", "k", "1"}, Case{"A", "", "1"},
+                        Case{"A]", "k", "1"}, Case{"A", "k=", "1"}, Case{"A", "[k", "]"}, Case{"A", ";k", "1"},
+                        Case{"A", "#k", "1"}}) {
+    IniFile ini = IniFile::Parse(text);
+    EXPECT_TRUE(ini.Set(c.section, c.key, c.value)) << c.section << "/" << c.key << "/" << c.value;
+    EXPECT_EQ(ini.Text(), text);
+  }
 }
 
 }  // namespace

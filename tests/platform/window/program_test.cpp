@@ -1,11 +1,16 @@
 // Program start: the single-instance lock, the command line, and the wall clock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
@@ -37,6 +42,107 @@ TEST(ProgramTest, ASecondStartSeesTheFirstAndTheArgumentsBecomeTheCommandLine) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   unsetenv("XDG_RUNTIME_DIR");
   std::filesystem::remove_all(dir);
+}
+
+namespace fs = std::filesystem;
+
+// A folder for lock files, named in $XDG_RUNTIME_DIR or, with none, in $TMPDIR.
+class LockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("lumivane-lock-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ReleaseInstanceLock();
+    unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("TMPDIR");
+    fs::remove_all(dir_);
+  }
+  // Whether a start in another process finds a first copy running; asUser runs it as that user.
+  static bool StartFindsAnother(uid_t asUser = ::geteuid()) {
+    pid_t child = fork();
+    if (child == 0) {
+      if (asUser != ::geteuid() && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) _exit(2);
+      const char* argv[] = {"lumivane"};
+      _exit(StartProgram(1, argv, "lumivane-test").previousInstance ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2);
+    return WEXITSTATUS(status) == 1;
+  }
+  static ProgramStart Start() {
+    const char* argv[] = {"lumivane"};
+    return StartProgram(1, argv, "lumivane-test");
+  }
+  fs::path Lock() const { return dir_ / "lumivane-test.lock"; }
+  fs::path dir_;
+};
+
+constexpr uid_t Nobody = 65534;
+
+TEST_F(LockTest, TheTemporaryFolderLockCarriesTheUsersIdSoOneUserCannotBlockAnother) {
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", dir_.c_str(), 1);
+  EXPECT_FALSE(Start().previousInstance);
+  EXPECT_TRUE(fs::is_regular_file(dir_ / ("lumivane-test-" + std::to_string(::geteuid()) + ".lock")));
+  EXPECT_TRUE(StartFindsAnother());
+  if (::geteuid() != 0) return;
+  // Another user meanwhile starts as the first copy of their own.
+  fs::permissions(dir_, fs::perms(01777));
+  EXPECT_FALSE(StartFindsAnother(Nobody));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / ("lumivane-test-" + std::to_string(Nobody) + ".lock")));
+}
+
+TEST_F(LockTest, ALinkOrAFileThatIsNotTheUsersOwnIsNotFollowedNorTaken) {
+  // A link to a file that does not exist yet: not created through the link.
+  fs::create_symlink(dir_ / "victim", Lock());
+  EXPECT_FALSE(Start().previousInstance);
+  EXPECT_FALSE(fs::exists(dir_ / "victim"));
+  ReleaseInstanceLock();
+  // A link to a file another process holds locked: not followed, so it stops nothing.
+  fs::remove(Lock());
+  std::ofstream(dir_ / "held").put('x');
+  int held = ::open((dir_ / "held").c_str(), O_RDWR);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fs::create_symlink(dir_ / "held", Lock());
+  EXPECT_FALSE(StartFindsAnother());
+  fs::remove(Lock());
+  // A pipe in the lock's place.
+  ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0);
+  EXPECT_FALSE(StartFindsAnother());
+  fs::remove(Lock());
+  // Another user's file, locked: refused, so that user cannot block this one.
+  if (::geteuid() == 0) {
+    fs::rename(dir_ / "held", Lock());
+    ASSERT_EQ(::chown(Lock().c_str(), Nobody, Nobody), 0);
+    EXPECT_FALSE(StartFindsAnother());
+  }
+  ::close(held);
+}
+
+TEST_F(LockTest, AFirstCopyKilledOutrightDoesNotStopTheNextStart) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t first = fork();
+  if (first == 0) {
+    char took = Start().previousInstance ? 'n' : 'y';
+    (void)!::write(ready[1], &took, 1);
+    for (;;) ::pause();
+  }
+  char took = 0;
+  ASSERT_EQ(::read(ready[0], &took, 1), 1);
+  EXPECT_EQ(took, 'y');
+  EXPECT_TRUE(StartFindsAnother());
+  ::kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  EXPECT_FALSE(StartFindsAnother());
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 TEST(ProgramTest, TheWallClockRunsWithVirtualTime) {

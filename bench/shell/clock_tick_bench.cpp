@@ -17,36 +17,19 @@
 #include "platform/window/user.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "tests/shell/clock_soak.h"
 
 namespace {
 
 using namespace plat;
 
-void RunQueued() {
-  MSG m;
-  while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) {
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
-}
-
 // Starts the clock once for every run of the benchmark, accelerated at the largest window;
 // false when it is not.
 bool StartAccelerated() {
-  // A profile of its own that does not exist: the defaults, whose window is the largest.
-  const auto profile =
-      std::filesystem::temp_directory_path() / ("lumivane-tick-bench-" + std::to_string(::getpid()) + ".ini");
-  setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
-  headless::Reset();
-  headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
-  ProgramStart start;
-  start.instance = ProgramInstance();
-  start.showCommand = SW_SHOWNORMAL;
-  if (StartClock(start)) return false;
-  RunQueued();
+  if (StartFreshClock("lumivane-tick-bench").empty()) return false;
+  PumpMessages();
   PostMessage(Shell.MainWindow, WM_CHAR, '\t', 0);
-  RunQueued();
+  PumpMessages();
   RECT frame;
   GetWindowRect(Shell.MainWindow, &frame);
   return Shell.AccelerateMode == 1 && frame.right - frame.left == LargestFrame.cx &&
@@ -66,7 +49,7 @@ void BM_AcceleratedTick(benchmark::State& state) {
   tick.wParam = MapTimerId;
   for (auto _ : state) {
     DispatchMessage(&tick);
-    RunQueued();
+    PumpMessages();
     ComposeWindow(Shell.MainWindow, pixels, {0, 0});
     benchmark::ClobberMemory();
   }

@@ -22,15 +22,8 @@ using namespace plat;
 namespace {
 
 void BM_SoakTicks(benchmark::State& state) {
-  const std::string profile =
-      (std::filesystem::temp_directory_path() / ("lumivane-soak-" + std::to_string(::getpid()) + ".ini")).string();
-  setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
-  headless::Reset();
-  headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
-  ProgramStart start;
-  start.instance = ProgramInstance();
-  start.showCommand = SW_SHOWNORMAL;
-  if (StartClock(start)) {
+  const std::string profile = StartFreshClock("lumivane-soak");
+  if (profile.empty()) {
     state.SkipWithError("the clock did not start");
     return;
   }

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "dialogs/step_table.h"
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
 #include "shell/shell_state.h"
+#include "shell/startup.h"
 #include "shell/system_menu.h"
 
 using namespace plat;
@@ -76,6 +79,20 @@ void AccelerateByTheWeek() {
   ClampStepIndex();
   if (Shell.AccelerateMode == 0) SendMessage(Shell.MainWindow, WM_SYSCOMMAND, CmdAccelerate, 0);
   PumpMessages();
+}
+
+std::string StartFreshClock(const char* name) {
+  const std::string profile =
+      (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".ini"))
+          .string();
+  setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
+  headless::Reset();
+  headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
+  ProgramStart start;
+  start.instance = ProgramInstance();
+  start.showCommand = SW_SHOWNORMAL;
+  if (StartClock(start)) return "";
+  return profile;
 }
 
 void RunSoak(int ticks) {

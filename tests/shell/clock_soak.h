@@ -3,6 +3,13 @@
 // them. Shared by the soak test and its benchmark.
 #pragma once
 
+#include <string>
+
+// Starts the clock on a fresh headless backend on a summer morning, with a profile of its own
+// named after `name` that does not exist yet (the defaults: the largest window). Returns the
+// profile's path, empty when the clock did not start.
+std::string StartFreshClock(const char* name);
+
 // Runs the queued messages as the message loop would (timers not yet due stay).
 void PumpMessages();
 

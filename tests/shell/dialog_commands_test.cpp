@@ -70,7 +70,12 @@ TEST_F(DialogCommandsTest, GeneralWithGoStartsTheAcceleratedClockAndRedrawsTheMa
 }
 
 TEST_F(DialogCommandsTest, AboutIgnoresEscapeAndClosesWithItsButton) {
-  Command(CmdAbout, {[] { Press(VK_ESCAPE); }, [] { Press(VK_RETURN); }});
+  // The second step runs only while the box is still open after Escape.
+  Command(CmdAbout, {[] { Press(VK_ESCAPE); },
+                     [] {
+                       EXPECT_NE(GetActiveWindow(), Shell.MainWindow) << "Escape closed the About box";
+                       Press(VK_RETURN);
+                     }});
 }
 
 }  // namespace

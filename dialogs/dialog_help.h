@@ -9,6 +9,9 @@
 // Looked up in the current directory, then in the program's data directory.
 inline constexpr const char* HelpFileName = ".\\lumivane.hlp";
 
+// The Help button's command in both dialogs.
+constexpr int HelpButtonId = 120;
+
 // Opens help at the topic of `keyword`; 1 when it opened.
 std::int16_t OpenDialogHelp(plat::HWND dialog, const char* keyword);
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ZoneListId = 410;
 constexpr int DaylightSavingId = 411;
-constexpr int HelpId = 120;
 
 struct PairLayout {
   int editId, upId, downId;
@@ -95,7 +94,7 @@ BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_COMMAND:
       switch (wParam) {
-        case HelpId:
+        case HelpButtonId:
           s.LocationHelpOpened = OpenDialogHelp(dialog, "Location");
           return FALSE;
         case IDOK:

@@ -11,7 +11,6 @@ SettingsDialogState SettingsDialog;
 
 namespace {
 
-constexpr int HelpId = 120;
 constexpr int GoId = 501;
 constexpr int StepListId = 502;
 constexpr int TitleAtStartId = 503;
@@ -45,7 +44,7 @@ BOOL DLGSPEED(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         case GoId:
           s.GoPressed = 1;
           return TRUE;
-        case HelpId:
+        case HelpButtonId:
           s.SettingsHelpOpened = OpenDialogHelp(dialog, "Settings");
           return FALSE;
         case IDOK:

@@ -26,6 +26,10 @@
 #                                Step coordinates are multiplied by E2E_ZOOM (default 1).
 #   e2e_scale FILE ZOOM OUT      scales an image by an integer factor, nearest neighbour
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
+#   e2e_start_wm                 starts openbox (Debian's default configuration, no session
+#                                manager) on the display (E2E_WM_PID) and waits until it
+#                                manages the screen; ended by e2e_stop_wm or when the script exits
+#   e2e_stop_wm                  ends that window manager and waits until it has let go
 #   e2e_fail MESSAGE             prints the message and ends the test with failure
 #   "${E2E_FAKETIME[@]}" MOMENT PROGRAM ARGS...  runs the program with the wall clock stopped
 #                                at MOMENT ("2026-06-21 10:30:05"), E2E_PRELOAD (the sanitizer's
@@ -41,6 +45,7 @@ E2E_COMPARE=/usr/bin/compare
 E2E_SCREEN="-screen 0 1024x768x24 -nolisten tcp -br"
 E2E_OUT=${E2E_OUT:-.}
 E2E_PID=""
+E2E_WM_PID=""
 E2E_ZOOM=${E2E_ZOOM:-1}
 E2E_FAKETIME=(env "LD_PRELOAD=${E2E_PRELOAD:-}" faketime -f)
 
@@ -71,6 +76,7 @@ e2e_outdir() {
 }
 
 e2e_cleanup() {
+  e2e_stop_wm
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill -KILL "$E2E_PID" 2>/dev/null || true
   fi
@@ -215,4 +221,26 @@ e2e_wait_exit() {
   E2E_EXIT=0
   wait "$E2E_PID" || E2E_EXIT=$?
   E2E_PID=""
+}
+
+# The window manager says it runs by naming its check window on the root window, once it
+# has taken the screen over.
+e2e_wm_running() {
+  local check
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+e2e_start_wm() {
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$E2E_OUT/openbox.out" 2>&1 &
+  E2E_WM_PID=$!
+  trap e2e_cleanup EXIT
+  e2e_poll 60 e2e_wm_running || e2e_fail "openbox did not take the screen: $(cat "$E2E_OUT/openbox.out")"
+}
+
+e2e_stop_wm() {
+  [ -n "$E2E_WM_PID" ] || return 0
+  kill "$E2E_WM_PID" 2>/dev/null || true
+  wait "$E2E_WM_PID" 2>/dev/null || true
+  E2E_WM_PID=""
 }

@@ -1,0 +1,112 @@
+#include "platform/files/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace plat {
+namespace {
+
+std::string Because(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+// A name beside path that did not exist, created by us: O_EXCL never opens what is already
+// there and O_NOFOLLOW never follows a link planted under the name. The file is made with the
+// mode open() gives under the umask; the caller narrows or widens it.
+int CreateUnique(const std::string& path, std::string& name) {
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device seed;
+  std::minstd_rand pick(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = path + ".";
+    for (int i = 0; i < 8; ++i) name += Letters[pick() % (sizeof Letters - 1)];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::optional<std::string> ReplaceRegular(const std::string& path, const struct stat* old, std::string_view bytes) {
+  std::string temporary;
+  const int fd = CreateUnique(path, temporary);
+  if (fd < 0) return Because("cannot create a temporary file beside it", errno);
+  std::optional<std::string> failure;
+  if (old) {
+    // Root writing a user's file leaves it the user's; anyone else cannot and keeps it their own.
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) (void)!::fchown(fd, old->st_uid, old->st_gid);
+    if (::fchmod(fd, old->st_mode & 07777) != 0) failure = Because("cannot keep its permissions", errno);
+  }
+  if (!failure && !WriteAll(fd, bytes)) failure = std::strerror(errno);
+  if (!failure && ::fsync(fd) != 0) failure = std::strerror(errno);
+  if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
+  if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0)
+    failure = Because("cannot rename the temporary file over it", errno);
+  if (failure) {
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!SyncFolder(folder.empty() ? "." : folder)) return Because("cannot flush its folder", errno);
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  std::optional<std::string> failure;
+  if (!WriteAll(fd, bytes)) failure = std::strerror(errno);
+  if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
+  return failure;
+}
+
+}  // namespace
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    data.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes, StreamTarget streams) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) {
+    if (errno != ENOENT) return std::strerror(errno);
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0) return "a symbolic link to a file that does not exist";
+    return ReplaceRegular(path, nullptr, bytes);
+  }
+  if (S_ISREG(target.st_mode)) {
+    // Through a link, the file it leads to is replaced in its own folder; the link stays.
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(path, ec);
+    if (ec) return Because("cannot resolve its symbolic links", ec.value());
+    return ReplaceRegular(real.string(), &target, bytes);
+  }
+  if (S_ISDIR(target.st_mode)) return std::strerror(EISDIR);
+  if ((S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) && streams == StreamTarget::WriteInPlace)
+    return WriteInPlace(path, bytes);
+  return streams == StreamTarget::WriteInPlace ? "not a regular file, a character device or a FIFO"
+                                               : "not a regular file";
+}
+
+}  // namespace plat

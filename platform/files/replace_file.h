@@ -1,0 +1,28 @@
+// Writing a file whole: a reader, a crash or a concurrent writer sees the old content or the
+// whole new one, never a mixture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum class StreamTarget {
+  Refuse,        // a character device or FIFO at the path is refused like any other non-file
+  WriteInPlace,  // written straight into it, so "/dev/stdout" or a pipe works
+};
+
+// Replaces the file at path (or the file a symbolic link there leads to) with bytes: written to
+// a fresh, uniquely named file beside it, flushed, renamed over it, and the folder flushed. A
+// file that exists keeps its permissions and, where we may, its owner; a new one is made as
+// open() would make it. A folder, socket or block device at the path is refused. Returns
+// nothing on success, else the reason as a short phrase.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
+                                       StreamTarget streams = StreamTarget::Refuse);
+
+// Writes all of data to fd, going on after interruptions and short writes. On failure errno
+// says why (ENOSPC for a write that stored nothing).
+bool WriteAll(int fd, std::string_view data);
+
+}  // namespace plat

@@ -2,26 +2,19 @@
 
 #include <charconv>
 
-namespace {
-
-constexpr int LargestZoom = 4;
-
-}  // namespace
-
 std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& args, std::string& error) {
   ClockOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--zoom") {
       const std::string value = i + 1 < args.size() ? args[++i] : "";
-      int zoom = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), zoom);
-      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || zoom < 1 ||
-          zoom > LargestZoom) {
-        error = "--zoom '" + value + "': expected a whole zoom from 1 to " + std::to_string(LargestZoom);
+      int factor = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), factor);
+      options.zoom = plat::desktop::Zoom::Of(factor);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !options.zoom) {
+        error = "--zoom '" + value + "': expected a whole zoom from 1 to " + std::to_string(plat::desktop::Zoom::Largest);
         return std::nullopt;
       }
-      options.zoom = zoom;
       continue;
     }
     // The snapshot's spelling of "noclip" is one of the words start-up searches too.

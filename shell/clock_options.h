@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/zoom.h"
+
 struct ClockOptions {
   // The words that are not options, joined by blanks: start-up searches it for "noclip".
   std::string commandLine;
-  int zoom = 0;  // 0: from the display's density; 1 to 4: forced
+  std::optional<plat::desktop::Zoom> zoom;  // none: chosen from the display
 };
 
 // Nothing after a bad option or value, with error naming it.

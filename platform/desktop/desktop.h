@@ -2,15 +2,19 @@
 // window of its own, SDL's input and clock driving the message loop. The clock installs it.
 #pragma once
 
+#include <optional>
+
+#include "platform/desktop/zoom.h"
+
 namespace plat::desktop {
 
-// Opens the display and installs the backend. zoom 1 to 4 scales every window by that
-// factor; 0 (or any other value) chooses it from the display's density. With no display it
+// Opens the display and installs the backend. The zoom scales every window; without one it
+// is chosen from the display's density. With no display it
 // prints "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')" on standard error
 // and returns false: the caller ends with exit code 1. With LUMIVANE_SAY_FIRST_FRAME=1 in the
 // environment, the first window put on the screen (with everything painted in it so far)
 // prints "lumivane: first frame" on standard output.
-bool Install(int zoom);
+bool Install(std::optional<Zoom> zoom);
 // Closes every SDL window and SDL itself; the window layer has no backend afterwards, so
 // call it once the message loop has ended.
 void Uninstall();

@@ -36,9 +36,8 @@ std::optional<float> DisplayDpi() {
 
 class DesktopBackend final : public Backend {
  public:
-  DesktopBackend(int zoom, Uint32 signalEvent)
-      : zoom_(zoom),
-        signalEvent_(signalEvent),
+  DesktopBackend(Zoom zoom, Uint32 signalEvent)
+      : signalEvent_(signalEvent),
         windows_(zoom),
         start_(std::chrono::steady_clock::now()),
         sayFirstFrame_(Environment("LUMIVANE_SAY_FIRST_FRAME") == "1") {
@@ -53,11 +52,7 @@ class DesktopBackend final : public Backend {
 
   SYSTEMTIME WallClock() override { return SystemWallClock(); }
 
-  SIZE ScreenSize() override {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {640, 480};
-    return {bounds.w / zoom_, bounds.h / zoom_};
-  }
+  SIZE ScreenSize() override { return windows_.ScreenSize().value_or(SIZE{640, 480}); }
 
   void Wait(std::int64_t deadlineMs) override {
     windows_.SyncStackingAndFocus();
@@ -114,19 +109,18 @@ class DesktopBackend final : public Backend {
   void HandleWindowEvent(const SDL_WindowEvent& e) {
     HWND window = windows_.WindowOf(e.windowID);
     if (!window) return;
-    SDL_Rect placed = windows_.PlacedArea(window);
     switch (e.event) {
       case SDL_WINDOWEVENT_EXPOSED:
         windows_.Redraw(e.windowID);
         break;
       case SDL_WINDOWEVENT_MOVED:
-        if (!windows_.OwnMove(window, e.data1, e.data2) && !IsIconic(window))
-          MoveWindow(window, e.data1 / zoom_, e.data2 / zoom_, placed.w / zoom_, placed.h / zoom_, TRUE);
+        if (auto moved = windows_.MovedByDesktop(window, e.data1, e.data2); moved && !IsIconic(window))
+          MoveTo(window, *moved);
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         windows_.Redraw(e.windowID);
-        if (!windows_.OwnSize(window, e.data1, e.data2) && !IsIconic(window))
-          MoveWindow(window, placed.x / zoom_, placed.y / zoom_, e.data1 / zoom_, e.data2 / zoom_, TRUE);
+        if (auto sized = windows_.SizedByDesktop(window, e.data1, e.data2); sized && !IsIconic(window))
+          MoveTo(window, *sized);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!IsIconic(window)) ShowWindow(window, SW_MINIMIZE);
@@ -149,6 +143,10 @@ class DesktopBackend final : public Backend {
     }
   }
 
+  static void MoveTo(HWND window, const RECT& r) {
+    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  }
+
   // Focus changes that were not our own requests are the desktop's: they activate a window,
   // or, when the keyboard left the program, deactivate it.
   void SettleFocus() {
@@ -157,7 +155,6 @@ class DesktopBackend final : public Backend {
     else if (focusLost_ && !SDL_GetKeyboardFocus()) DeactivateFromDesktop();
   }
 
-  int zoom_;
   Uint32 signalEvent_;
   SdlWindows windows_;
   std::chrono::steady_clock::time_point start_;
@@ -186,7 +183,7 @@ void SetHints(const std::string& driver) {
 
 }  // namespace
 
-bool Install(int zoom) {
+bool Install(std::optional<Zoom> zoom) {
   if (Installed) return true;
   DisplayEnvironment environment{Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("SDL_VIDEODRIVER")};
   std::optional<std::string> driver = DriverToRequest(environment);

@@ -21,11 +21,11 @@ bool AcceptsOpenedDriver(const std::string& opened, const std::string& videoDriv
   return false;
 }
 
-int ChooseZoom(int requested, std::optional<float> dpi) {
-  if (requested >= 1 && requested <= 4) return requested;
-  if (!dpi || !std::isfinite(*dpi)) return 1;
-  // Capped only to keep an absurd report from overflowing.
-  return static_cast<int>(std::clamp(std::floor(*dpi / 96.0f), 1.0f, 16.0f));
+Zoom ChooseZoom(std::optional<Zoom> requested, std::optional<float> dpi) {
+  if (requested) return *requested;
+  if (!dpi || !std::isfinite(*dpi)) return Zoom();
+  // Clamped as a float first: an absurd report must not overflow the int.
+  return Zoom::Nearest(static_cast<int>(std::clamp(std::floor(*dpi / 96.0f), 1.0f, float(Zoom::Largest))));
 }
 
 }  // namespace plat::desktop

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/zoom.h"
+
 namespace plat::desktop {
 
 // The environment variables that decide; empty when unset.
@@ -23,8 +25,8 @@ std::optional<std::string> DriverToRequest(const DisplayEnvironment& environment
 // accepted only when SDL_VIDEODRIVER (a comma-separated list) names them.
 bool AcceptsOpenedDriver(const std::string& opened, const std::string& videoDriver);
 
-// The zoom: `requested` when it is 1 to 4, else one step per 96 dpi of the display's
-// density, rounded down and at least 1 (1 when the display reports none).
-int ChooseZoom(int requested, std::optional<float> dpi);
+// The zoom: the one requested, else one step per 96 dpi of the display's density, rounded
+// down, from 1 to the largest (1 when the display reports none).
+Zoom ChooseZoom(std::optional<Zoom> requested, std::optional<float> dpi);
 
 }  // namespace plat::desktop

@@ -25,8 +25,6 @@ void Remember(std::deque<SDL_Point>& asked, SDL_Point p) {
   if (asked.size() > AskedKept) asked.pop_front();
 }
 
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -52,51 +50,43 @@ void SetIcon(SDL_Window* sdl, HWND window) {
 
 }  // namespace
 
-SdlWindows::~SdlWindows() {
-  auto destroy = [](Shown& s) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    if (s.window) SDL_DestroyWindow(s.window);
-    if (s.pixels) DeleteObject(s.pixels);
-  };
-  for (auto& [handle, s] : byWindow_) destroy(s);
-  for (Shown& s : spare_) destroy(s);
-}
+void SdlWindows::BitmapDeleter::operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
 
 void SdlWindows::PrepareMenus(int count) {
-  for (int i = 0; i < count; ++i) {
-    Shown s;
-    s.menu = true;
-    s.window = Create(true);
-    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (s.window) spare_.push_back(s);
-  }
+  for (int i = 0; i < count; ++i)
+    if (Shown s = Create(true); s.window) spare_.push_back(std::move(s));
 }
 
 // Without a window manager SDL gives every window it maps the keyboard, and SDL's keyboard
 // resets on that focus change would reach the open menu as key strokes (an Alt press closes
 // it). So menu windows are mapped once, parked off screen, and only moved in and out.
-SDL_Window* SdlWindows::Create(bool menu) {
+SdlWindows::Shown SdlWindows::Create(bool menu) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-  SDL_Window* window = SDL_CreateWindow("", ParkedAt, ParkedAt, 1, 1, flags);
-  if (window && menu) {
-    SDL_ShowWindow(window);
+  Shown s;
+  s.menu = menu;
+  s.window.reset(SDL_CreateWindow("", ParkedAt, ParkedAt, 1, 1, flags));
+  if (!s.window) return s;
+  s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (menu) {
+    SDL_ShowWindow(s.window.get());
     // Should it have taken the keyboard, it goes back.
     if (auto found = byWindow_.find(focused_.value); found != byWindow_.end())
-      SDL_SetWindowInputFocus(found->second.window);
+      SDL_SetWindowInputFocus(found->second.window.get());
+  } else {
+    SDL_SetWindowHitTest(s.window.get(), HitTest, this);
   }
-  return window;
+  return s;
 }
 
 void SdlWindows::Hide(Shown& s) {
   if (!s.shown) return;
   s.shown = false;
   if (s.menu) {
-    SDL_SetWindowPosition(s.window, ParkedAt, ParkedAt);
+    SDL_SetWindowPosition(s.window.get(), ParkedAt, ParkedAt);
     s.placed = {ParkedAt, ParkedAt, ParkedAt + 1, ParkedAt + 1};
   } else {
-    hiding_.push_back(s.window);
+    hiding_.push_back(s.window.get());
   }
 }
 
@@ -107,21 +97,16 @@ SdlWindows::Shown& SdlWindows::Ensure(HWND window) {
   Shown s;
   auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const Shown& k) { return k.menu == menu; });
   if (spare != spare_.end()) {
-    s.window = spare->window;
-    s.renderer = spare->renderer;
-    s.placed = spare->placed;
+    s = std::move(*spare);
     spare_.erase(spare);
   } else {
-    s.window = Create(menu);
-    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (s.window && !menu) SDL_SetWindowHitTest(s.window, HitTest, this);
+    s = Create(menu);
   }
-  s.menu = menu;
   if (s.window) {
-    bySdlId_[SDL_GetWindowID(s.window)] = window.value;
-    SetIcon(s.window, window);
+    bySdlId_[SDL_GetWindowID(s.window.get())] = window.value;
+    SetIcon(s.window.get(), window);
   }
-  return byWindow_.emplace(window.value, s).first->second;
+  return byWindow_.emplace(window.value, std::move(s)).first->second;
 }
 
 void SdlWindows::Place(Shown& s, HWND window, RECT r) {
@@ -129,57 +114,57 @@ void SdlWindows::Place(Shown& s, HWND window, RECT r) {
   if (SameRect(r, s.placed)) return;
   bool sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top;
   s.placed = r;
+  SDL_Rect area = RealArea(r);
   if (sized) {
-    Remember(s.askedSizes, {(r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_});
-    SDL_SetWindowSize(s.window, (r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_);
+    Remember(s.askedSizes, {area.w, area.h});
+    SDL_SetWindowSize(s.window.get(), area.w, area.h);
   }
-  Remember(s.asked, {r.left * zoom_, r.top * zoom_});
-  SDL_SetWindowPosition(s.window, r.left * zoom_, r.top * zoom_);
+  Remember(s.asked, {area.x, area.y});
+  SDL_SetWindowPosition(s.window.get(), area.x, area.y);
 }
 
 void SdlWindows::UpdateLimits(Shown& s, HWND window) {
   bool sizable = !s.menu && (GetWindowLong(window, GWL_STYLE) & WS_THICKFRAME) && !IsIconic(window);
   if (sizable != s.sizable) {
     s.sizable = sizable;
-    SDL_SetWindowResizable(s.window, sizable ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowResizable(s.window.get(), sizable ? SDL_TRUE : SDL_FALSE);
   }
   // SDL holds every size it is given to these limits, so a window that does not size has
   // none (a minimized window is its icon's size).
   POINT least{1, 1}, most{UnlimitedSize, UnlimitedSize};
   if (sizable) {
     MINMAXINFO mm = SizeLimits(window);
-    least = {std::max(1, mm.ptMinTrackSize.x * zoom_), std::max(1, mm.ptMinTrackSize.y * zoom_)};
-    most = {std::max(1, mm.ptMaxTrackSize.x * zoom_), std::max(1, mm.ptMaxTrackSize.y * zoom_)};
+    least = {std::max(1, zoom_.Real(mm.ptMinTrackSize.x)), std::max(1, zoom_.Real(mm.ptMinTrackSize.y))};
+    most = {std::max(1, zoom_.Real(mm.ptMaxTrackSize.x)), std::max(1, zoom_.Real(mm.ptMaxTrackSize.y))};
   }
   if (least.x != s.minSize.x || least.y != s.minSize.y) {
     s.minSize = least;
-    SDL_SetWindowMinimumSize(s.window, least.x, least.y);
+    SDL_SetWindowMinimumSize(s.window.get(), least.x, least.y);
   }
   if (most.x != s.maxSize.x || most.y != s.maxSize.y) {
     s.maxSize = most;
-    SDL_SetWindowMaximumSize(s.window, most.x, most.y);
+    SDL_SetWindowMaximumSize(s.window.get(), most.x, most.y);
   }
 }
 
 void SdlWindows::Draw(Shown& s, HWND window) {
   int width = s.placed.right - s.placed.left, height = s.placed.bottom - s.placed.top;
   BITMAP size;
-  if (!s.pixels || !GetObject(s.pixels, &size) || size.bmWidth != width || size.bmHeight != height) {
-    if (s.pixels) DeleteObject(s.pixels);
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s.pixels = CreateCompatibleBitmap(HDC(), width, height);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!s.pixels || !GetObject(s.pixels.get(), &size) || size.bmWidth != width || size.bmHeight != height) {
+    s.texture.reset();
+    s.pixels.reset(CreateCompatibleBitmap(HDC(), width, height));
+    s.texture.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height));
   }
   if (!s.pixels || !s.texture) return;
-  ComposeWindow(window, s.pixels, {0, 0});
-  SDL_UpdateTexture(s.texture, nullptr, BitmapPixels(s.pixels).data(), width * 4);
+  ComposeWindow(window, s.pixels.get(), {0, 0});
+  SDL_UpdateTexture(s.texture.get(), nullptr, BitmapPixels(s.pixels.get()).data(), width * 4);
   Render(s);
 }
 
 void SdlWindows::Render(Shown& s) {
   if (!s.texture) return;
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  SDL_RenderCopy(s.renderer.get(), s.texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(s.renderer.get());
 }
 
 void SdlWindows::Present(HWND window) {
@@ -195,20 +180,20 @@ void SdlWindows::Present(HWND window) {
   std::string title = GetWindowText(window);
   if (title != s.title) {
     s.title = title;
-    SDL_SetWindowTitle(s.window, title.c_str());
+    SDL_SetWindowTitle(s.window.get(), title.c_str());
   }
   RECT r;
   GetWindowRect(window, &r);
   Place(s, window, r);
   if (!s.shown) {
     // Hidden and shown again (or reused) before the hide was carried out: it stays.
-    std::erase(hiding_, s.window);
-    if (!s.menu) SDL_ShowWindow(s.window);
+    std::erase(hiding_, s.window.get());
+    if (!s.menu) SDL_ShowWindow(s.window.get());
     s.shown = true;
   }
   bool minimized = IsIconic(window);
-  if (minimized && !s.minimized) SDL_MinimizeWindow(s.window);
-  if (!minimized && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(s.window);
+  if (minimized && !s.minimized) SDL_MinimizeWindow(s.window.get());
+  if (!minimized && (SDL_GetWindowFlags(s.window.get()) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(s.window.get());
   s.minimized = minimized;
   Draw(s, window);
 }
@@ -216,23 +201,20 @@ void SdlWindows::Present(HWND window) {
 void SdlWindows::Forget(HWND window) {
   auto found = byWindow_.find(window.value);
   if (found == byWindow_.end()) return;
-  Shown s = found->second;
+  Shown s = std::move(found->second);
   byWindow_.erase(found);
-  if (s.window) {
-    bySdlId_.erase(SDL_GetWindowID(s.window));
-    Hide(s);
-  }
-  if (s.texture) SDL_DestroyTexture(s.texture);
-  if (s.pixels) DeleteObject(s.pixels);
   if (focused_ == window) focused_ = HWND();
   if (focusRequested_ == window) focusRequested_ = HWND();
   if (!s.window) return;
+  bySdlId_.erase(SDL_GetWindowID(s.window.get()));
+  Hide(s);
+  // Only the SDL window and its renderer are kept for the next one.
   Shown spare;
-  spare.window = s.window;
-  spare.renderer = s.renderer;
+  spare.window = std::move(s.window);
+  spare.renderer = std::move(s.renderer);
   spare.menu = s.menu;
   spare.placed = s.placed;
-  spare_.push_back(spare);
+  spare_.push_back(std::move(spare));
 }
 
 void SdlWindows::Redraw(Uint32 sdlWindowId) {
@@ -246,7 +228,7 @@ void SdlWindows::SyncStackingAndFocus() {
     if (auto found = byWindow_.find(t.value); found != byWindow_.end() && found->second.shown) order.push_back(t);
   if (order != stacked_) {
     // Without a window manager nothing else raises a window; with one, this asks it to.
-    for (HWND t : order) SDL_RaiseWindow(byWindow_[t.value].window);
+    for (HWND t : order) SDL_RaiseWindow(byWindow_[t.value].window.get());
     stacked_ = order;
   }
   FocusActive();
@@ -261,8 +243,8 @@ void SdlWindows::FocusActive() {
   auto found = byWindow_.find(active.value);
   if (!active || active == focused_ || found == byWindow_.end() || !found->second.shown || found->second.menu) return;
   focused_ = active;
-  if (SDL_GetKeyboardFocus() == found->second.window) return;
-  SDL_SetWindowInputFocus(found->second.window);
+  if (SDL_GetKeyboardFocus() == found->second.window.get()) return;
+  SDL_SetWindowInputFocus(found->second.window.get());
   focusRequested_ = active;
   focusRequestedAt_ = static_cast<std::int64_t>(SDL_GetTicks64());
 }
@@ -280,17 +262,20 @@ HWND SdlWindows::WindowOf(Uint32 sdlWindowId) const {
   return found == bySdlId_.end() ? HWND() : HWND(found->second);
 }
 
+std::optional<SIZE> SdlWindows::ScreenSize() const {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) return std::nullopt;
+  return SIZE{zoom_.Logical(bounds.w), zoom_.Logical(bounds.h)};
+}
+
 POINT SdlWindows::ScreenPoint(Uint32 sdlWindowId, int x, int y) const {
   auto found = byWindow_.find(WindowOf(sdlWindowId).value);
   RECT at = found == byWindow_.end() ? RECT{} : found->second.placed;
-  return {at.left + FloorDiv(x, zoom_), at.top + FloorDiv(y, zoom_)};
+  return {at.left + zoom_.Logical(x), at.top + zoom_.Logical(y)};
 }
 
-SDL_Rect SdlWindows::PlacedArea(HWND window) const {
-  auto found = byWindow_.find(window.value);
-  if (found == byWindow_.end()) return {};
-  const RECT& r = found->second.placed;
-  return {r.left * zoom_, r.top * zoom_, (r.right - r.left) * zoom_, (r.bottom - r.top) * zoom_};
+SDL_Rect SdlWindows::RealArea(const RECT& r) const {
+  return {zoom_.Real(r.left), zoom_.Real(r.top), zoom_.Real(r.right - r.left), zoom_.Real(r.bottom - r.top)};
 }
 
 bool SdlWindows::Reported(std::deque<SDL_Point>& asked, SDL_Point now) {
@@ -300,18 +285,23 @@ bool SdlWindows::Reported(std::deque<SDL_Point>& asked, SDL_Point now) {
   return true;
 }
 
-bool SdlWindows::OwnMove(HWND window, int x, int y) {
+std::optional<RECT> SdlWindows::MovedByDesktop(HWND window, int x, int y) {
   auto found = byWindow_.find(window.value);
-  if (found == byWindow_.end()) return true;
-  SDL_Rect placed = PlacedArea(window);
-  return Reported(found->second.asked, {x, y}) || (x == placed.x && y == placed.y);
+  if (found == byWindow_.end()) return std::nullopt;
+  Shown& s = found->second;
+  SDL_Rect placed = RealArea(s.placed);
+  if (Reported(s.asked, {x, y}) || (x == placed.x && y == placed.y)) return std::nullopt;
+  POINT at{zoom_.Logical(x), zoom_.Logical(y)};
+  return RECT{at.x, at.y, at.x + s.placed.right - s.placed.left, at.y + s.placed.bottom - s.placed.top};
 }
 
-bool SdlWindows::OwnSize(HWND window, int width, int height) {
+std::optional<RECT> SdlWindows::SizedByDesktop(HWND window, int width, int height) {
   auto found = byWindow_.find(window.value);
-  if (found == byWindow_.end()) return true;
-  SDL_Rect placed = PlacedArea(window);
-  return Reported(found->second.askedSizes, {width, height}) || (width == placed.w && height == placed.h);
+  if (found == byWindow_.end()) return std::nullopt;
+  Shown& s = found->second;
+  SDL_Rect placed = RealArea(s.placed);
+  if (Reported(s.askedSizes, {width, height}) || (width == placed.w && height == placed.h)) return std::nullopt;
+  return RECT{s.placed.left, s.placed.top, s.placed.left + zoom_.Logical(width), s.placed.top + zoom_.Logical(height)};
 }
 
 SDL_HitTestResult SdlWindows::HitTest(SDL_Window* sdl, const SDL_Point* area, void* self) {

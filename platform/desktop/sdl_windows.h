@@ -11,18 +11,20 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/zoom.h"
 #include "platform/types.h"
 
 namespace plat::desktop {
 
 class SdlWindows {
  public:
-  explicit SdlWindows(int zoom) : zoom_(zoom) {}
-  ~SdlWindows();
+  explicit SdlWindows(Zoom zoom) : zoom_(zoom) {}
   SdlWindows(const SdlWindows&) = delete;
   SdlWindows& operator=(const SdlWindows&) = delete;
 
@@ -40,26 +42,39 @@ class SdlWindows {
 
   // The platform window an SDL window shows, or 0.
   HWND WindowOf(Uint32 sdlWindowId) const;
+  // The screen's size in logical pixels, or nothing when SDL cannot tell.
+  std::optional<SIZE> ScreenSize() const;
   // A point of an SDL window (real pixels) on the platform's screen (logical pixels).
   POINT ScreenPoint(Uint32 sdlWindowId, int x, int y) const;
-  // Where the window was last put, in real pixels.
-  SDL_Rect PlacedArea(HWND window) const;
-  // Whether a window's new position (or size), in real pixels, is one we asked for: SDL
-  // reports our own moves late, and answering an old one would move the window back. Any
-  // other is the desktop's doing.
-  bool OwnMove(HWND window, int x, int y);
-  bool OwnSize(HWND window, int width, int height);
+  // The window's logical rectangle after SDL reported it at a new position (or size) in real
+  // pixels; nothing when that is one we asked for: SDL reports our own moves late, and
+  // answering an old one would move the window back. Any other is the desktop's doing.
+  std::optional<RECT> MovedByDesktop(HWND window, int x, int y);
+  std::optional<RECT> SizedByDesktop(HWND window, int width, int height);
   // A focus request of ours is on its way: focus events before it lands are its doing.
   bool FocusRequestPending() const;
   void FocusArrived(HWND window);
 
  private:
+  template <typename T, void (*Destroy)(T*)>
+  struct Destroyer {
+    void operator()(T* object) const { Destroy(object); }
+  };
+  template <typename T, void (*Destroy)(T*)>
+  using Owned = std::unique_ptr<T, Destroyer<T, Destroy>>;
+  struct BitmapDeleter {
+    using pointer = HBITMAP;
+    void operator()(HBITMAP bitmap) const;
+  };
+
+  // One SDL window and what draws into it, released together when the record goes (the
+  // members in reverse order: texture, renderer, window).
   struct Shown {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    std::unique_ptr<void, BitmapDeleter> pixels;  // the window's logical pixels
     bool menu = false;      // a popup menu or dropped-down list: never takes the keyboard
-    HBITMAP pixels;         // the window's logical pixels
     RECT placed{};          // logical screen rectangle last given to SDL
     bool shown = false;
     bool minimized = false;
@@ -71,16 +86,18 @@ class SdlWindows {
 
   Shown& Ensure(HWND window);
   void FocusActive();
-  SDL_Window* Create(bool menu);
+  Shown Create(bool menu);
   void Hide(Shown& s);
   void Place(Shown& s, HWND window, RECT r);
+  // A logical screen rectangle in real pixels.
+  SDL_Rect RealArea(const RECT& r) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
   void Draw(Shown& s, HWND window);
   void Render(Shown& s);
   static SDL_HitTestResult HitTest(SDL_Window* sdl, const SDL_Point* area, void* self);
 
-  int zoom_;
+  Zoom zoom_;
   std::unordered_map<std::uintptr_t, Shown> byWindow_;
   std::unordered_map<Uint32, std::uintptr_t> bySdlId_;
   std::vector<Shown> spare_;

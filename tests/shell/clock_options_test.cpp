@@ -8,7 +8,7 @@ TEST(ClockOptions, WordsThatAreNotOptionsFormTheCommandLine) {
   const struct {
     std::vector<std::string> args;
     std::string commandLine;
-    int zoom;
+    int zoom;  // 0: none given
   } cases[] = {
       {{}, "", 0},
       {{"noclip"}, "noclip", 0},
@@ -21,7 +21,7 @@ TEST(ClockOptions, WordsThatAreNotOptionsFormTheCommandLine) {
     const auto options = ParseClockOptions(c.args, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->commandLine, c.commandLine);
-    EXPECT_EQ(options->zoom, c.zoom);
+    EXPECT_EQ(options->zoom ? options->zoom->Factor() : 0, c.zoom);
   }
 }
 

@@ -204,12 +204,12 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int zoom = 0;
+  std::optional<desktop::Zoom> zoom;
   std::string replay, until, output;
   int width = 1024, height = 768;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string name = argv[i], value = argv[i + 1];
-    if (name == "--zoom") zoom = std::atoi(value.c_str());
+    if (name == "--zoom" && (zoom = desktop::Zoom::Of(std::atoi(value.c_str())))) {}
     else if (name == "--replay") replay = value;
     else if (name == "--until") until = value;
     else if (name == "-o") output = value;

@@ -4,6 +4,7 @@
 #include "platform/desktop/display_choice.h"
 #include "platform/desktop/hit_areas.h"
 #include "platform/desktop/key_map.h"
+#include "platform/desktop/zoom.h"
 #include "platform/window/messages.h"
 
 namespace plat::desktop {
@@ -80,17 +81,47 @@ TEST(HitAreas, TheFrameMovesAndSizesThroughTheWindowManager) {
     EXPECT_EQ(HitArea(c.hit, c.movable, c.sizable), c.area) << c.hit << " " << c.movable << c.sizable;
 }
 
+TEST(Zoom, RealPixelsBelongToOneLogicalPixelOnBothSidesOfTheOrigin) {
+  struct Case {
+    int zoom, real, logical;
+  } const cases[] = {
+      {1, -7, -7},        {1, 0, 0},         {2, 1, 0},        {2, 2, 1},         {2, -1, -1},
+      {2, -2, -1},        {2, -3, -2},       {3, -1, -1},      {3, -3, -1},       {3, -4, -2},
+      {4, 3, 0},          {4, -4, -1},       {4, -5, -2},      {4, -9801, -2451}, {4, -10000, -2500},
+      {2, 1919, 959},     {4, 1920, 480},
+  };
+  for (const Case& c : cases) {
+    std::optional<Zoom> zoom = Zoom::Of(c.zoom);
+    ASSERT_TRUE(zoom) << c.zoom;
+    EXPECT_EQ(zoom->Logical(c.real), c.logical) << "zoom " << c.zoom << ", real " << c.real;
+    // The logical pixel's first real pixel is at or left of the real one, its last right of it.
+    EXPECT_LE(zoom->Real(c.logical), c.real);
+    EXPECT_GT(zoom->Real(c.logical + 1), c.real);
+  }
+}
+
+TEST(Zoom, OnlyWholeFactorsUpToTheLargest) {
+  EXPECT_FALSE(Zoom::Of(0));
+  EXPECT_FALSE(Zoom::Of(-2));
+  EXPECT_FALSE(Zoom::Of(Zoom::Largest + 1));
+  EXPECT_EQ(Zoom::Of(Zoom::Largest)->Factor(), Zoom::Largest);
+  EXPECT_EQ(Zoom().Factor(), 1);
+  EXPECT_EQ(Zoom::Nearest(0).Factor(), 1);
+  EXPECT_EQ(Zoom::Nearest(99).Factor(), Zoom::Largest);
+}
+
 TEST(DisplayChoice, ZoomFromTheDensityUnlessForced) {
   struct Case {
-    int requested;
+    int requested;  // 0: none
     std::optional<float> dpi;
     int zoom;
   } const cases[] = {
-      {0, std::nullopt, 1}, {0, 96.0f, 1},  {0, 191.9f, 1}, {0, 192.0f, 2},  {0, 300.0f, 3},
-      {0, 72.0f, 1},        {0, 0.0f, 1},   {0, -5.0f, 1},  {0, 1e30f, 16},  {0, NAN, 1},
-      {1, 300.0f, 1},       {2, std::nullopt, 2}, {4, 96.0f, 4}, {5, 96.0f, 1}, {-1, 192.0f, 2},
+      {0, std::nullopt, 1}, {0, 96.0f, 1},  {0, 191.9f, 1}, {0, 192.0f, 2},     {0, 300.0f, 3},
+      {0, 72.0f, 1},        {0, 0.0f, 1},   {0, -5.0f, 1},  {0, 1e30f, 4},      {0, NAN, 1},
+      {0, 600.0f, 4},       {1, 300.0f, 1}, {2, std::nullopt, 2}, {4, 96.0f, 4},
   };
-  for (const Case& c : cases) EXPECT_EQ(ChooseZoom(c.requested, c.dpi), c.zoom) << c.requested << " " << c.dpi.value_or(-1);
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseZoom(Zoom::Of(c.requested), c.dpi).Factor(), c.zoom) << c.requested << " " << c.dpi.value_or(-1);
 }
 
 TEST(DisplayChoice, TheDriverToAskFor) {

@@ -31,14 +31,6 @@ int CreateUnique(const std::string& path, std::string& name) {
   return -1;
 }
 
-bool SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 std::optional<std::string> ReplaceRegular(const std::string& path, const struct stat* old, std::string_view bytes) {
   std::string temporary;
   const int fd = CreateUnique(path, temporary);
@@ -73,6 +65,14 @@ std::optional<std::string> WriteInPlace(const std::string& path, std::string_vie
 }
 
 }  // namespace
+
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {

@@ -21,6 +21,9 @@ enum class StreamTarget {
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
                                        StreamTarget streams = StreamTarget::Refuse);
 
+// Flushes a folder's entries (a rename in it) to the disk.
+bool SyncFolder(const std::string& folder);
+
 // Writes all of data to fd, going on after interruptions and short writes. On failure errno
 // says why (ENOSPC for a write that stored nothing).
 bool WriteAll(int fd, std::string_view data);

@@ -6,6 +6,9 @@
 namespace plat {
 namespace {
 
+// Some editors start a UTF-8 file with a byte-order mark; it is no part of the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -56,6 +59,8 @@ const char* Unstorable(std::string_view section, std::string_view key, std::stri
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
+  ini.byteOrderMark_ = text.starts_with(ByteOrderMark);
+  if (ini.byteOrderMark_) text.remove_prefix(ByteOrderMark.size());
   bool newlineKnown = false;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
@@ -70,7 +75,7 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 std::string IniFile::Text() const {
-  std::string out;
+  std::string out(byteOrderMark_ ? ByteOrderMark : "");
   for (const Line& l : lines_) {
     out += l.text;
     out += l.end;

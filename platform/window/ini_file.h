@@ -1,5 +1,5 @@
 // An INI text held as its lines, so that changing one key keeps everything else as it was:
-// comments, blank lines, spelling, order and line ends.
+// comments, blank lines, spelling, order, line ends and a leading UTF-8 byte-order mark.
 #pragma once
 
 #include <optional>
@@ -38,6 +38,7 @@ class IniFile {
 
   std::vector<Line> lines_;
   std::string newline_ = "\n";  // the file's own, for lines we add
+  bool byteOrderMark_ = false;
 };
 
 }  // namespace plat

@@ -5,111 +5,192 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
-#include "platform/window/ini_file.h"
+#include "platform/files/replace_file.h"
 
 namespace plat {
 namespace {
 
 std::string LastError;
 
-BOOL Fail(const std::string& path, const char* reason) {
-  LastError = (path.empty() ? std::string("profile") : path) + ": " + reason;
-  return FALSE;
-}
-
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
 
-// A missing file reads as empty; one that exists but cannot be read gives nothing, so that a
-// write never replaces content it could not see.
-std::optional<IniFile> ReadProfile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) || ec) return std::nullopt;
-    return IniFile{};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return IniFile::Parse(text.str());
+std::string Reason(const std::string& path, const std::string& reason) {
+  return (path.empty() ? std::string("profile") : path) + ": " + reason;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
+BOOL Fail(const std::string& message) {
+  LastError = message;
+  return FALSE;
+}
+
+// As many links in a row as the system itself follows.
+constexpr int MostLinks = 40;
+
+// The file path names once symbolic links in its last part are followed, so that a save
+// updates a link's target (a dotfiles link keeps working) instead of turning the link into a
+// plain file. A link to nothing yet names where the file goes. Nothing when the links loop or
+// cannot be read; errno says why.
+std::optional<std::string> FollowLinks(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path at = path;
+  for (int hops = 0; hops <= MostLinks; ++hops) {
+    struct stat link {};
+    if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return at.string();
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(at, ec);
+    if (ec) {
+      errno = ec.value();
+      return std::nullopt;
     }
-    done += static_cast<std::size_t>(n);
+    at = target.is_absolute() ? target : at.parent_path() / target;
   }
-  return true;
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+// Makes the folders of path that are missing, each with mode 0700: the user's settings are
+// no one else's to read. Folders that exist are left as they are.
+bool CreatePrivateFolders(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (path.empty() || fs::is_directory(path, ec)) return true;
+  const fs::path parent = fs::path(path).parent_path();
+  if (parent != fs::path(path) && !CreatePrivateFolders(parent.string())) return false;
+  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// The permission bits of the regular file at path, which a save keeps.
+std::optional<mode_t> ExistingMode(const std::string& path) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+  return file.st_mode & 07777;
+}
+
+// The whole text of the regular file at path, read from one opening without waiting for a
+// writer (a pipe would block for ever); nothing, with error set, when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = Reason(path, std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat file {};
+  std::string text;
+  if (::fstat(fd, &file) != 0) {
+    error = Reason(path, std::strerror(errno));
+  } else if (S_ISDIR(file.st_mode)) {
+    error = Reason(path, std::strerror(EISDIR));
+  } else if (!S_ISREG(file.st_mode)) {
+    error = Reason(path, "not a regular file, so it is not read");
+  } else {
+    // One byte over the limit tells a file that grew since fstat.
+    text.resize(std::min<std::size_t>(std::size_t(file.st_size), LargestProfile) + 1);
+    std::size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = Reason(path, std::strerror(errno));
+      if (n <= 0) break;
+      got += std::size_t(n);
+    }
+    text.resize(got);
+    if (got > LargestProfile) error = Reason(path, "larger than 1 MB, so it is not read");
+  }
+  ::close(fd);
+  if (!error.empty()) return std::nullopt;
+  return text;
+}
+
+// The profile's lines. A missing file reads as empty; one that exists but cannot be read gives
+// nothing, so that a write never replaces content it could not see.
+std::optional<IniFile> ReadProfile(const std::string& path, std::string& error) {
+  error.clear();
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) return IniFile{};
+  std::optional<std::string> text = ReadText(path, error);
+  if (!text) return std::nullopt;
+  if (text->starts_with("\xFF\xFE") || text->starts_with("\xFE\xFF")) {
+    error = Reason(path, "written in UTF-16, which is not read; save it as UTF-8");
+    return std::nullopt;
+  }
+  return IniFile::Parse(*text);
 }
 
 // The temporary file beside the target, locked against another writer. Its name is fixed, so
 // the leftover of a writer that was killed is reused by the next save instead of piling up.
+// Whatever else holds the name is removed first: a pipe would make the open wait for a
+// reader, a link would lead the write elsewhere, another user's file is not ours to fill.
 // Nothing else may take the name's place between the open and the lock: a writer that
 // renamed it away leaves the next one holding the profile itself.
-int OpenLockedTemporary(const std::string& temp) {
-  for (;;) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return -1;
-    struct stat held {}, named {};
-    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0) {
-      int reason = errno;
-      ::close(fd);
-      errno = reason;
+int OpenLockedTemporary(const std::string& shown, const std::string& temp, std::string& error) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    struct stat named {};
+    const bool found = ::lstat(temp.c_str(), &named) == 0;
+    if (found && !S_ISDIR(named.st_mode) &&
+        (!S_ISREG(named.st_mode) || named.st_uid != ::geteuid() || named.st_nlink != 1)) {
+      if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        error = Reason(temp, std::string("left in the way of the save and cannot be removed: ") + std::strerror(errno));
+        return -1;
+      }
+      continue;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+      if (errno == ELOOP || errno == ENXIO) continue;  // put there since the look: look again
+      error = Reason(shown, std::strerror(errno));
       return -1;
     }
-    if (::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+    struct stat held {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0) {
+      error = Reason(temp, std::strerror(errno));
+      ::close(fd);
+      return -1;
+    }
+    if (S_ISREG(held.st_mode) && held.st_uid == ::geteuid() && held.st_nlink == 1 &&
+        ::stat(temp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
       return fd;
     ::close(fd);
   }
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+  error = Reason(temp, "keeps being replaced by something other than a file of this user");
+  return -1;
 }
 
 // Writes the whole text beside the target, flushes it, renames it over the target and flushes
 // the folder, so a reader or a crash sees either the old file or the new one. The new file
-// keeps the old one's permissions. On failure errno says why.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder = fs::path(path).parent_path();
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  const std::string temp = path + ".tmp";
-  int fd = OpenLockedTemporary(temp);
+// keeps the old one's permissions. Folders made for it are the user's alone. shown is the
+// profile's name in messages.
+bool ReplaceProfile(const std::string& shown, const std::string& target, const std::string& text,
+                    std::string& error) {
+  const std::string folder = std::filesystem::path(target).parent_path().string();
+  if (!CreatePrivateFolders(folder)) {
+    error = Reason(shown, std::strerror(errno));
+    return false;
+  }
+  const std::string temp = target + ".tmp";
+  int fd = OpenLockedTemporary(shown, temp, error);
   if (fd < 0) return false;
-  struct stat old {};
-  bool ok = ::ftruncate(fd, 0) == 0 &&
-            (::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, text) &&
-            ::fsync(fd) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
-  int reason = errno;
-  if (!ok)
-    ::unlink(temp.c_str());
-  else if (!SyncFolder(folder))
-    ok = false, reason = errno;
+  const std::optional<mode_t> mode = ExistingMode(target);
+  bool ok = ::ftruncate(fd, 0) == 0 && (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, text) &&
+            ::fsync(fd) == 0 && ::rename(temp.c_str(), target.c_str()) == 0 && SyncFolder(folder.empty() ? "." : folder);
+  if (!ok) {
+    error = Reason(shown, std::strerror(errno));
+    struct stat named {}, held {};
+    // Removed only while the name is still this writer's file: a commit that failed after the
+    // rename leaves nothing behind to remove.
+    if (::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev)
+      ::unlink(temp.c_str());
+  }
   ::close(fd);
-  errno = reason;
   return ok;
 }
 
@@ -122,37 +203,60 @@ std::string ProfilePath() {
   return "";
 }
 
-int GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
+ProfileView ProfileView::Read() {
+  ProfileView view;
+  if (const std::string path = ProfilePath(); !path.empty()) view.ini_ = ReadProfile(path, view.error_);
+  return view;
+}
+
+std::optional<std::string> ProfileView::Get(const char* section, const char* key) const {
+  if (!section || !key || !ini_) return std::nullopt;
+  return ini_->Get(section, key);
+}
+
+int ProfileView::GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                           int size) const {
   if (!buffer || size <= 0) return 0;
-  std::string value = defaultText ? defaultText : "";
-  std::string path = ProfilePath();
-  if (section && key && !path.empty()) {
-    if (auto ini = ReadProfile(path))
-      if (auto found = ini->Get(section, key)) value = *found;
-  }
+  const std::string value = Get(section, key).value_or(defaultText ? defaultText : "");
   std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, value.data(), n);
   buffer[n] = '\0';
   return static_cast<int>(n);
 }
 
+int GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
+  return ProfileView::Read().GetString(section, key, defaultText, buffer, size);
+}
+
 std::string LastProfileError() { return LastError; }
 
-BOOL WriteProfileString(const char* section, const char* key, const char* value) {
-  std::string path = ProfilePath();
-  if (path.empty()) return Fail(path, "no profile path (set HOME or LUMIVANE_PROFILE)");
-  if (!section) return Fail(path, "no section given");
-  std::optional<IniFile> ini = ReadProfile(path);
-  if (!ini) return Fail(path, std::strerror(errno));
-  if (!key)
-    ini->RemoveSection(section);
-  else if (!value)
-    ini->Remove(section, key);
-  else if (auto refused = ini->Set(section, key, value))
-    return Fail(path, ("cannot store " + *refused).c_str());
-  if (!ReplaceFile(path, ini->Text())) return Fail(path, std::strerror(errno));
+BOOL WriteProfileStrings(std::span<const ProfileChange> changes) {
+  const std::string path = ProfilePath();
+  if (path.empty()) return Fail(Reason(path, "no profile path (set HOME or LUMIVANE_PROFILE)"));
+  const std::optional<std::string> target = FollowLinks(path);
+  if (!target) return Fail(Reason(path, std::strerror(errno)));
+  std::string error;
+  std::optional<IniFile> ini = ReadProfile(*target, error);
+  if (!ini) return Fail(error);
+  for (const ProfileChange& change : changes) {
+    if (!change.section) return Fail(Reason(path, "no section given"));
+    if (!change.key)
+      ini->RemoveSection(change.section);
+    else if (!change.value)
+      ini->Remove(change.section, change.key);
+    else if (auto refused = ini->Set(change.section, change.key, change.value))
+      return Fail(Reason(path, "cannot store " + *refused));
+  }
+  if (auto mode = ExistingMode(*target); mode && !(*mode & S_IWUSR))
+    return Fail(Reason(path, "read-only (its owner may not write it), so it is left as it is"));
+  if (!ReplaceProfile(path, *target, ini->Text(), error)) return Fail(error);
   LastError.clear();
   return TRUE;
+}
+
+BOOL WriteProfileString(const char* section, const char* key, const char* value) {
+  const ProfileChange change{section, key, value};
+  return WriteProfileStrings({&change, 1});
 }
 
 }  // namespace plat

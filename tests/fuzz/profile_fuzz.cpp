@@ -112,8 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char buffer[8];
   const int copied = GetProfileString(section.c_str(), key.c_str(), "default", buffer, sizeof buffer);
   Check(copied >= 0 && copied < int(sizeof buffer) && buffer[copied] == '\0');
+  // A file in UTF-16 is not read at all.
+  const bool utf16 = file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF");
   if (section.find('\0') == std::string::npos && key.find('\0') == std::string::npos) {
-    const std::string expected = ini.Get(section, key).value_or("default").substr(0, sizeof buffer - 1);
+    const std::string found = utf16 ? "default" : ini.Get(section, key).value_or("default");
+    const std::string expected = found.substr(0, sizeof buffer - 1);
     Check(std::string(buffer, std::size_t(copied)) == expected);
   }
 
@@ -124,6 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string written = ini.Text();
   Check(IniFile::Parse(written).Get(section, key) == Trim(value));
-  Check(OnlyTheKeyChanged(file, written, keyWasThere, section, key, value));
+  // A UTF-8 byte-order mark stays in front, and is no part of the first line.
+  const std::string mark = "\xEF\xBB\xBF";
+  const bool marked = file.starts_with(mark);
+  Check(written.starts_with(mark) == marked);
+  Check(OnlyTheKeyChanged(file.substr(marked ? mark.size() : 0), written.substr(marked ? mark.size() : 0), keyWasThere,
+                          section, key, value));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,6 +227,173 @@ TEST_F(ProfileTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
   }
   EXPECT_EQ(torn, 0);
   EXPECT_EQ(crowded, 0);
+}
+
+// Runs body in a child that an alarm ends after a minute, so that a read or a write that
+// waits for ever fails the test instead of hanging it.
+int WithinAMinute(const std::function<int()>& body) {
+  return InChild([&] {
+    ::alarm(60);
+    return body();
+  });
+}
+
+// Only a regular file of at most 1 MB is read, from one opening that never waits: anything
+// else gives the defaults and one line saying why, and is never written over.
+TEST_F(ProfileTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+  WriteFile("");
+  fs::remove(path_);
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_EQ(WithinAMinute([&] {
+              const ProfileView view = ProfileView::Read();
+              const bool refused = !view.Get("Lumivane", "Position") &&
+                                   view.Error() == path_ + ": not a regular file, so it is not read";
+              return refused && !WriteProfileString("Lumivane", "Position", "1 2 3 4") ? 0 : 1;
+            }),
+            0);
+  EXPECT_TRUE(fs::is_fifo(path_));
+  fs::remove(path_);
+
+  setenv("LUMIVANE_PROFILE", "/dev/zero", 1);
+  EXPECT_EQ(WithinAMinute([&] { return ProfileView::Read().Error() == "/dev/zero: not a regular file, so it is not read" ? 0 : 1; }), 0);
+  setenv("LUMIVANE_PROFILE", path_.c_str(), 1);
+
+  const std::string head = "[Lumivane]\nPosition=1 2 3 4\n";
+  const std::string filler = "; " + std::string(LargestProfile - head.size() - 3, 'x') + "\n";
+  WriteFile(head + filler);  // exactly 1 MB
+  EXPECT_EQ(Read("Lumivane", "Position"), "1 2 3 4");
+  WriteFile(head + filler + "\n");  // one byte more
+  EXPECT_EQ(Read("Lumivane", "Position"), "none");
+  EXPECT_EQ(ProfileView::Read().Error(), path_ + ": larger than 1 MB, so it is not read");
+  EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));
+  EXPECT_EQ(LastProfileError(), path_ + ": larger than 1 MB, so it is not read");
+  EXPECT_EQ(fs::file_size(path_), LargestProfile + 1);
+}
+
+TEST_F(ProfileTest, AUtf8ByteOrderMarkIsReadPastAndKeptWhileUtf16IsNeverWritten) {
+  const std::string mark = "\xEF\xBB\xBF";
+  WriteFile(mark + "[Lumivane]\r\nPosition=1 2 3 4\r\n");
+  EXPECT_EQ(Read("Lumivane", "Position"), "1 2 3 4");
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));
+  EXPECT_EQ(FileText(), mark + "[Lumivane]\r\nPosition=5 6 7 8\r\n");  // no second section
+
+  for (const std::string& utf16 : {std::string("\xFF\xFE[\0L\0]\0\n\0", 10), std::string("\xFE\xFF\0[\0L\0]\0\n", 10)}) {
+    WriteFile(utf16);
+    EXPECT_EQ(Read("L", "k"), "none");
+    EXPECT_EQ(ProfileView::Read().Error(), path_ + ": written in UTF-16, which is not read; save it as UTF-8");
+    EXPECT_FALSE(WriteProfileString("L", "k", "v"));
+    EXPECT_EQ(FileText(), utf16);
+  }
+}
+
+// A write's several changes make one new file: all of them are made, or none.
+TEST_F(ProfileTest, SeveralChangesAreOneReplacement) {
+  WriteFile("[Lumivane]\nPosition=1 2 3 4\nOld=1\n");
+  const ProfileChange changes[] = {{"Lumivane", "Position", "5 6 7 8"}, {"Lumivane", "Old", nullptr},
+                                   {"Lumivane", "Location", "1.0 2.0 3.0 0"}};
+  ASSERT_TRUE(WriteProfileStrings(changes));
+  EXPECT_EQ(FileText(), "[Lumivane]\nPosition=5 6 7 8\nLocation=1.0 2.0 3.0 0\n");
+  // A refused change stops them all.
+  const ProfileChange refused[] = {{"Lumivane", "Position", "9 9 9 9"}, {"Lumivane", "a=b", "1"}};
+  EXPECT_FALSE(WriteProfileStrings(refused));
+  EXPECT_EQ(Read("Lumivane", "Position"), "5 6 7 8");
+}
+
+// Whatever holds the temporary file's name is removed, never waited on nor written through.
+TEST_F(ProfileTest, ALeftoverInTheTemporaryFilesPlaceIsRemoved) {
+  const std::string temp = path_ + ".tmp";
+  const fs::path victim = dir_ / "victim";
+  std::ofstream(victim) << "keep";
+  WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
+  const std::function<void()> plants[] = {
+      [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); },
+      [&] { fs::create_symlink(victim, temp); },
+      [&] { fs::create_symlink(dir_ / "nowhere", temp); },
+      [&] { fs::create_hard_link(victim, temp); },
+  };
+  int value = 0;
+  for (const auto& plant : plants) {
+    plant();
+    const std::string position = std::to_string(++value) + " 0 0 0";
+    EXPECT_EQ(WithinAMinute([&] { return WriteProfileString("Lumivane", "Position", position.c_str()) ? 0 : 1; }), 0)
+        << value;
+    EXPECT_EQ(Read("Lumivane", "Position"), position);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+  }
+  std::ifstream in(victim);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "keep");
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+}
+
+// A leftover that cannot be removed fails the save with a message naming it, not the profile.
+TEST_F(ProfileTest, ALeftoverThatCannotBeRemovedIsNamed) {
+  WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
+  const fs::path folder = fs::path(path_).parent_path();
+  const std::string temp = path_ + ".tmp";
+  fs::create_symlink(dir_ / "elsewhere", temp);
+  int code = InChild([&] {
+    if (::geteuid() == 0) {
+      for (const fs::path& p : {dir_, folder}) fs::permissions(p, fs::perms(0755));
+      if (::chown(path_.c_str(), Nobody, Nobody) != 0) return 1;
+      if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) return Skipped;
+    } else {
+      fs::permissions(folder, fs::perms(0555));
+    }
+    return !WriteProfileString("Lumivane", "Position", "9 9 9 9") &&
+                   LastProfileError() == temp + ": left in the way of the save and cannot be removed: Permission denied"
+               ? 0
+               : 1;
+  });
+  fs::permissions(folder, fs::perms(0755));
+  if (code == Skipped) GTEST_SKIP() << "cannot become another user";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
+}
+
+// A linked profile (a dotfiles folder) stays a link: its target is replaced in its own folder.
+TEST_F(ProfileTest, ALinkedProfileIsWrittenThroughToItsTarget) {
+  const fs::path dotfiles = dir_ / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::create_directories(fs::path(path_).parent_path());
+  std::ofstream(dotfiles / "lumivane.ini") << "[Lumivane]\nPosition=1 2 3 4\n";
+  fs::create_symlink("../dotfiles/middle.ini", path_);  // relative, and through a second link
+  fs::create_symlink("lumivane.ini", dotfiles / "middle.ini");
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_TRUE(fs::is_symlink(dotfiles / "middle.ini"));
+  EXPECT_EQ(Read("Lumivane", "Position"), "5 6 7 8");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dotfiles), fs::directory_iterator()), 2);
+  // A link to a file not made yet makes it.
+  fs::remove(dotfiles / "lumivane.ini");
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
+  EXPECT_TRUE(fs::is_regular_file(dotfiles / "lumivane.ini"));
+  EXPECT_TRUE(fs::is_symlink(path_));
+  // Links in a loop lead nowhere.
+  fs::remove(dotfiles / "lumivane.ini");
+  fs::create_symlink("middle.ini", dotfiles / "lumivane.ini");
+  EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "1 1 1 1"));
+  EXPECT_EQ(LastProfileError(), path_ + ": Too many levels of symbolic links");
+}
+
+TEST_F(ProfileTest, AProfileMadeReadOnlyIsNotRewritten) {
+  WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
+  fs::permissions(path_, fs::perms(0444));
+  EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));  // even as root
+  EXPECT_EQ(LastProfileError(), path_ + ": read-only (its owner may not write it), so it is left as it is");
+  EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileTest, FoldersMadeForTheProfileAreTheUsersAlone) {
+  path_ = (dir_ / "config" / "lumivane" / "lumivane.ini").string();
+  setenv("LUMIVANE_PROFILE", path_.c_str(), 1);
+  const mode_t umask = ::umask(022);
+  ASSERT_TRUE(WriteProfileString("Lumivane", "Position", "1 2 3 4"));
+  ::umask(umask);
+  for (const fs::path& folder : {dir_ / "config", dir_ / "config" / "lumivane"})
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
 }
 
 TEST(IniFileTest, KeepsLineEndsAndReadsSpacedKeys) {

@@ -39,8 +39,14 @@ void StepPanelMode() {
   SendMessage(Shell.MapViewWindow, WM_USER, 0, 0);
 }
 
+// Set once the ending sequence ran for the window now open: the session's end runs it when it
+// asks, and the window's destruction that follows must not save (or report a failure) again.
+bool Ended = false;
+
 // What the program does before it ends, or before it lets the system end.
 void EndingSequence(HWND window) {
+  if (Ended) return;
+  Ended = true;
   FreeDigitStrip();
   if (Settings.SaveOnExit == 1) {
     std::string error;
@@ -77,6 +83,7 @@ void RelayoutForTitle(HWND window) {
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
+      Ended = false;
       LoadDigitStrip(Shell.Instance);
       return 0;
     case WM_SIZE:

@@ -1,7 +1,11 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <optional>
+#include <vector>
 
 #include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
@@ -18,42 +22,84 @@ namespace {
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
 
+// The "Location" line as the last LoadSettings found it, and what was read from it.
+struct FoundLocation {
+  std::string text;
+  LocationSettings read;
+};
+std::optional<FoundLocation> LocationAsFound;
+
+// The profile, read once for all keys; a file that cannot be read is said in one line and the
+// settings keep their defaults.
+ProfileView ReadProfile() {
+  ProfileView profile = ProfileView::Read();
+  if (!profile.Error().empty()) std::cerr << "lumivane: " << profile.Error() << "\n";
+  return profile;
+}
+
 // The key's text, or defaultText when it is missing; cut to fit the buffer.
-void ReadKey(const char* key, const char* defaultText, char (&value)[ValueSize]) {
-  GetProfileString(Section, key, defaultText, value, ValueSize);
+void ReadKey(const ProfileView& profile, const char* key, const char* defaultText, char (&value)[ValueSize]) {
+  profile.GetString(Section, key, defaultText, value, ValueSize);
 }
 
 // sscanf stops at the first field that does not convert and leaves it and the rest as they are.
-void ReadLocationKey(LocationSettings& place) {
+void ReadLocationKey(const ProfileView& profile, LocationSettings& place) {
   unsigned int daylightSaving = unsigned(place.daylightSaving);
   char text[128];
   std::snprintf(text, sizeof text, "% 5.2lf  % 5.2lf %lf %x", place.longitude, place.latitude, place.zoneHours,
                 daylightSaving);
   char value[ValueSize];
-  ReadKey("Location", text, value);
+  ReadKey(profile, "Location", text, value);
   std::sscanf(value, "%lf %lf %lf %x", &place.longitude, &place.latitude, &place.zoneHours, &daylightSaving);
   place.daylightSaving = std::int16_t(daylightSaving);
 }
 
-void ReadPositionKey(RECT& r) {
+void ReadPositionKey(const ProfileView& profile, RECT& r) {
   char text[128];
   std::snprintf(text, sizeof text, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
   char value[ValueSize];
-  ReadKey("Position", text, value);
+  ReadKey(profile, "Position", text, value);
   std::sscanf(value, "%d %d %d %d", &r.left, &r.top, &r.right, &r.bottom);
 }
 
-void ReadGeneralKey(unsigned int& flags) {
+void ReadGeneralKey(const ProfileView& profile, unsigned int& flags) {
   int stepIndex = Step.StepIndex;
   int panelMode = Shell.PanelMode;
   char text[128];
   std::snprintf(text, sizeof text, "%x %d %d", flags, stepIndex, panelMode);
   char value[ValueSize];
-  ReadKey("General", text, value);
+  ReadKey(profile, "General", text, value);
   std::sscanf(value, "%x %d %d", &flags, &stepIndex, &panelMode);
   // Held to 16 bits first, so that 65539 does not wrap to 3.
   Step.StepIndex = std::int16_t(std::clamp<int>(stepIndex, INT16_MIN, INT16_MAX));
   Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, INT16_MIN, INT16_MAX));
+}
+
+// The text printf gives for the format, whatever its length.
+template <typename... Values>
+std::string Formatted(const char* format, Values... values) {
+  std::string text(std::size_t(std::snprintf(nullptr, 0, format, values...)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
+bool SameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
+  return SameDouble(a.longitude, b.longitude) && SameDouble(a.latitude, b.latitude) &&
+         SameDouble(a.zoneHours, b.zoneHours) && a.daylightSaving == b.daylightSaving;
+}
+
+// The "Location" text to store. Values the Location dialog could never give (1e300 from a
+// hand-edited file) can make a line too long to be read back whole; such a line is not
+// written: the line as found stays, or, when the values are not the ones found, the key is
+// left as it is (nothing).
+std::optional<std::string> LocationText(const LocationSettings& place) {
+  std::string text = Formatted("% 5.2lf  % 5.2lf % 3.1lf %x", place.longitude, place.latitude, place.zoneHours,
+                               unsigned(place.daylightSaving));
+  if (text.size() < std::size_t(ValueSize)) return text;
+  if (LocationAsFound && SamePlace(place, LocationAsFound->read)) return LocationAsFound->text;
+  return std::nullopt;
 }
 
 // The rectangle read, made one the main window can have. Any int may come from a hand-edited
@@ -69,12 +115,6 @@ RECT SaneWindowRect(const RECT& read) {
   return {left, top, left + w, top + h};
 }
 
-bool Write(const char* key, const char* value, std::string& error) {
-  if (WriteProfileString(Section, key, value)) return true;
-  if (error.empty()) error = LastProfileError();
-  return false;
-}
-
 }  // namespace
 
 int SetDefaults(RECT& rect) {
@@ -88,10 +128,13 @@ int SetDefaults(RECT& rect) {
 
 void LoadSettings(RECT& rect) {
   unsigned int flags = unsigned(SetDefaults(rect));
-  ReadPositionKey(rect);
+  const ProfileView profile = ReadProfile();
+  ReadPositionKey(profile, rect);
   rect = SaneWindowRect(rect);
-  ReadLocationKey(SolarTick.Location);
-  ReadGeneralKey(flags);
+  ReadLocationKey(profile, SolarTick.Location);
+  LocationAsFound.reset();
+  if (auto text = profile.Get(Section, "Location")) LocationAsFound = FoundLocation{*text, SolarTick.Location};
+  ReadGeneralKey(profile, flags);
   ClampStepIndex();
   Settings.WindowRect = rect;
   Shell.ShowTitle = Settings.TitleAtStart = (flags & 1) ? 1 : 0;
@@ -103,28 +146,29 @@ void LoadSettings(RECT& rect) {
 bool SaveSettings(HWND mainWindow, std::string& error) {
   error.clear();
   const unsigned int flags = (Settings.TitleAtStart != 0 ? 1 : 0) + (Settings.SaveOnExit != 0 ? 2 : 0);
-  char value[128];
-  bool written = true;
+  // All keys go in one replacement of the file: a save cut short leaves all old or all new.
+  std::vector<ProfileChange> changes;
+  std::string position;
   if (!Shell.Minimized) {
     RECT r;
     GetWindowRect(mainWindow, &r);
     // The stored rectangle is always the titled form's.
     if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
     Settings.WindowRect = r;
-    std::snprintf(value, sizeof value, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
-    written = Write("Position", value, error) && written;
+    position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
+    changes.push_back({Section, "Position", position.c_str()});
   }
-  const LocationSettings& place = SolarTick.Location;
-  std::snprintf(value, sizeof value, "% 5.2lf  % 5.2lf % 3.1lf %x", place.longitude, place.latitude,
-                place.zoneHours, unsigned(place.daylightSaving));
-  written = Write("Location", value, error) && written;
-  std::snprintf(value, sizeof value, "%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
-  written = Write("General", value, error) && written;
-  return written;
+  const std::optional<std::string> location = LocationText(SolarTick.Location);
+  if (location) changes.push_back({Section, "Location", location->c_str()});
+  const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
+  changes.push_back({Section, "General", general.c_str()});
+  if (WriteProfileStrings(changes)) return true;
+  error = LastProfileError();
+  return false;
 }
 
 LocationSettings ReadSavedLocation() {
   LocationSettings place;
-  ReadLocationKey(place);
+  ReadLocationKey(ReadProfile(), place);
   return place;
 }

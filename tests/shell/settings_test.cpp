@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
+#include "platform/window/backend.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_state.h"
 #include "shell/system_menu.h"
@@ -189,6 +193,103 @@ TEST_F(SettingsTest, AFailedSaveSaysWhyNamingTheFile) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find(unwritable), std::string::npos) << said;
+}
+
+// What happened to the profile while body ran: how often it was opened, and how often a new
+// file was renamed into its place.
+struct ProfileEvents {
+  int opens = 0, replacements = 0;
+};
+ProfileEvents Watch(const std::filesystem::path& profile, const std::function<void()>& body) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(inotify_add_watch(watch, profile.parent_path().c_str(), IN_OPEN | IN_MOVED_TO), 0);
+  body();
+  ProfileEvents events;
+  alignas(inotify_event) char buffer[65536];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len && profile.filename() == event->name) {
+        events.opens += (event->mask & IN_OPEN) != 0;
+        events.replacements += (event->mask & IN_MOVED_TO) != 0;
+      }
+      at += sizeof(inotify_event) + event->len;
+    }
+  close(watch);
+  return events;
+}
+
+// Start-up reads the profile once for its three keys; a save writes them in one new file,
+// so that a save cut short leaves all three old or all three new.
+TEST_F(SettingsTest, StartUpReadsTheProfileOnceAndASaveReplacesItOnce) {
+  Profile("Position=60 40 540 320\nLocation=1 2 3 0\nGeneral=3 2 1\n");
+  EXPECT_EQ(Watch(profile_, [&] { Start(); }).opens, 1);
+  EXPECT_EQ(Step.StepIndex, 2);
+  EXPECT_EQ(Watch(profile_, [&] { SystemCommand(CmdSaveNow); }).replacements, 1);
+  EXPECT_EQ(ProfileText(), "[Lumivane]\nPosition=60 40 540 320\nLocation= 1.00   2.00  3.0 0\nGeneral=3 2 1\n");
+  EXPECT_EQ(Watch(profile_, [&] { ReadSavedLocation(); }).opens, 1);
+}
+
+// The session's end (SIGTERM) asks before the window is destroyed: one save, one message.
+TEST_F(SettingsTest, TheEndOfTheSessionSavesOnce) {
+  Start();
+  EXPECT_EQ(Watch(profile_, [&] {
+              EndSession();
+              Drain();
+            }).replacements,
+            1);
+  EXPECT_FALSE(IsWindow(Shell.MainWindow));
+}
+
+TEST_F(SettingsTest, TheEndOfTheSessionReportsAFailedSaveOnce) {
+  Profile("");  // a file where the profile's folder would have to be
+  setenv("LUMIVANE_PROFILE", (profile_ / "lumivane.ini").c_str(), 1);
+  Start();
+  testing::internal::CaptureStderr();
+  EndSession();
+  Drain();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Values the Location dialog could never give are written back as they were found: printed
+// with the key's format they would be too long to be read back whole.
+TEST_F(SettingsTest, AnOutOfRangeLocationIsWrittenBackAsFound) {
+  Profile("Location=1e300 60 2 1\n");
+  Start();
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Location=1e300 60 2 1\n"), std::string::npos) << ProfileText();
+  RECT rect;
+  LoadSettings(rect);
+  EXPECT_EQ(SolarTick.Location.longitude, 1e300);
+  EXPECT_EQ(SolarTick.Location.latitude, 60);
+  EXPECT_EQ(SolarTick.Location.zoneHours, 2);
+  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
+  // A new place replaces it in the key's format.
+  SolarTick.Location = {-3.7, 40.42, 1, 1};
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Location=-3.70   40.42  1.0 1\n"), std::string::npos) << ProfileText();
+}
+
+// A profile that cannot be read (here a pipe, which would wait for a writer for ever) is said
+// in one line, and the clock starts with the defaults.
+TEST_F(SettingsTest, AProfileThatCannotBeReadIsSaidInOneLine) {
+  ASSERT_EQ(mkfifo(profile_.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "lumivane: " + profile_.string() + ": not a regular file, so it is not read\n");
+  EXPECT_EQ(MainRect().left, 50);
+  SystemCommand(CmdSaveOnExit);  // nothing to say at the end
+}
+
+// A byte-order mark before the section hides nothing, and stays.
+TEST_F(SettingsTest, AByteOrderMarkBeforeTheSectionHidesNothing) {
+  std::ofstream(profile_) << "\xEF\xBB\xBF[Lumivane]\nGeneral=3 4 2\n";
+  Start();
+  EXPECT_EQ(Step.StepIndex, 4);
+  SystemCommand(CmdSaveNow);
+  EXPECT_EQ(ProfileText(), "\xEF\xBB\xBF[Lumivane]\nGeneral=3 4 2\nPosition=50 30 530 310\nLocation= 7.10   50.73  1.0 0\n");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/clock_command.h"
 
+#include <iostream>
+
 #include "platform/desktop/desktop.h"
 #include "platform/window/program.h"
 #include "shell/startup.h"
@@ -9,6 +11,8 @@ int RunClock(const ClockOptions& options) {
   if (!plat::desktop::Install(options.zoom)) return 1;
   plat::ProgramStart start = plat::StartProgram(0, nullptr, "lumivane");
   start.commandLine = options.commandLine;
+  if (!start.lockProblem.empty())
+    std::cerr << "lumivane: no single-instance lock (" << start.lockProblem << "), so a second copy may start\n";
   const auto refused = StartClock(start);
   const int code = refused ? *refused : RunMessageLoop();
   plat::desktop::Uninstall();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -20,37 +21,63 @@ namespace {
 
 int LockFd = -1;
 
-// $XDG_RUNTIME_DIR belongs to the user alone; the shared temporary directory gets the user's id
-// in the name, so that one user's lock never stops another's program.
-std::string LockPath(const char* lockName) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && *runtime) return std::string(runtime) + "/" + lockName + ".lock";
-  std::error_code ec;
-  std::string dir = std::filesystem::temp_directory_path(ec).string();
-  if (ec) dir = "/tmp";
-  return dir + "/" + lockName + "-" + std::to_string(::geteuid()) + ".lock";
+// The user's own folder of this euid, made with mode 0700 where it is missing; refused unless
+// it is a real folder of this user that no one else may write or look into, since anyone can
+// put names into the shared temporary directory.
+bool PrivateFolder(const std::string& folder, std::string& problem) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    problem = folder + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat made {};
+  if (::lstat(folder.c_str(), &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != ::geteuid() ||
+      (made.st_mode & 077) != 0) {
+    problem = folder + ": not a private folder of this user";
+    return false;
+  }
+  return true;
 }
 
-// The lock file, or -1. A symbolic link is not followed, and a file that is not a regular one
-// of this user is refused: another user could otherwise hold its lock.
-int OpenLockFile(const std::string& path) {
+// $XDG_RUNTIME_DIR belongs to the user alone; without it (unset, or no such folder) the lock
+// goes in a private folder of the temporary directory, named with the user's id so that one
+// user's lock never stops another's program. Empty, with problem set, when neither serves.
+std::string LockPath(const char* lockName, std::string& problem) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (runtime && *runtime == '/' && std::filesystem::is_directory(runtime, ec))
+    return std::string(runtime) + "/" + lockName + ".lock";
+  std::string dir = std::filesystem::temp_directory_path(ec).string();
+  if (ec) dir = "/tmp";
+  const std::string folder = dir + "/" + lockName + "-" + std::to_string(::geteuid());
+  return PrivateFolder(folder, problem) ? folder + "/" + lockName + ".lock" : "";
+}
+
+// The lock file, or -1 with problem set. A symbolic link is not followed, and a file that is
+// not a regular one of this user is refused: another user could otherwise hold its lock.
+int OpenLockFile(const std::string& path, std::string& problem) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    problem = path + ": " + (errno == ELOOP ? "a symbolic link" : std::strerror(errno));
+    return -1;
+  }
   struct stat file {};
   if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == ::geteuid()) return fd;
   ::close(fd);
+  problem = path + ": not a regular file of this user";
   return -1;
 }
 
-// True when this process now holds the lock; false when another holds it. A lock file that
-// cannot be opened or is refused does not stop the program: it then runs as the first copy.
+// True when this process now holds the lock; false when another holds it. A lock that cannot
+// be taken does not stop the program: it then runs as the first copy, and problem says why.
 // The lock goes with the process, however it ends.
-bool AcquireInstanceLock(const char* lockName) {
+bool AcquireInstanceLock(const char* lockName, std::string& problem) {
   ReleaseInstanceLock();
-  int fd = OpenLockFile(LockPath(lockName));
+  const std::string path = LockPath(lockName, problem);
+  int fd = path.empty() ? -1 : OpenLockFile(path, problem);
   if (fd < 0) return true;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
+    if (!held) problem = path + ": " + std::strerror(errno);
     ::close(fd);
     return !held;
   }
@@ -70,7 +97,7 @@ HINSTANCE ProgramInstance() { return HINSTANCE(1); }
 ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName) {
   ProgramStart start;
   start.instance = ProgramInstance();
-  if (!AcquireInstanceLock(lockName)) start.previousInstance = HINSTANCE(2);
+  if (!AcquireInstanceLock(lockName, start.lockProblem)) start.previousInstance = HINSTANCE(2);
   for (int i = 1; i < argc; ++i) {
     if (i > 1) start.commandLine += ' ';
     start.commandLine += argv[i];

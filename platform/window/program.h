@@ -14,11 +14,13 @@ struct ProgramStart {
   HINSTANCE previousInstance;  // non-zero when another copy already runs
   std::string commandLine;     // the arguments after the program's name, joined by blanks
   int showCommand = 0;
+  std::string lockProblem;  // why no single-instance lock could be taken, in one line; empty when one was
 };
 
-// Takes the single-instance lock called lockName (an advisory lock file in $XDG_RUNTIME_DIR,
-// else "lockName-UID.lock" in the temporary directory) and gathers the entry's arguments. The
-// lock is held until ReleaseInstanceLock or the end of the process.
+// Takes the single-instance lock called lockName (an advisory lock file "lockName.lock" in
+// $XDG_RUNTIME_DIR, else in the private folder "lockName-UID" of the temporary directory) and
+// gathers the entry's arguments. The lock is held until ReleaseInstanceLock or the end of the
+// process. Without a lock the program runs as the first copy, and lockProblem says why.
 ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName);
 void ReleaseInstanceLock();
 

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
@@ -85,23 +86,61 @@ class LockTest : public ::testing::Test {
 
 constexpr uid_t Nobody = 65534;
 
-TEST_F(LockTest, TheTemporaryFolderLockCarriesTheUsersIdSoOneUserCannotBlockAnother) {
-  unsetenv("XDG_RUNTIME_DIR");
+// Without a runtime folder (none named, or the one named missing) the lock goes in a private
+// folder of the temporary directory carrying the user's id, so one user cannot block another.
+TEST_F(LockTest, TheTemporaryFolderLockIsInAPrivateFolderOfTheUser) {
+  setenv("XDG_RUNTIME_DIR", (dir_ / "missing").c_str(), 1);
   setenv("TMPDIR", dir_.c_str(), 1);
-  EXPECT_FALSE(Start().previousInstance);
-  EXPECT_TRUE(fs::is_regular_file(dir_ / ("lumivane-test-" + std::to_string(::geteuid()) + ".lock")));
+  const fs::path own = dir_ / ("lumivane-test-" + std::to_string(::geteuid()));
+  const ProgramStart first = Start();
+  EXPECT_FALSE(first.previousInstance);
+  EXPECT_EQ(first.lockProblem, "");
+  EXPECT_TRUE(fs::is_regular_file(own / "lumivane-test.lock"));
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(StartFindsAnother());
+  unsetenv("XDG_RUNTIME_DIR");
   EXPECT_TRUE(StartFindsAnother());
   if (::geteuid() != 0) return;
   // Another user meanwhile starts as the first copy of their own.
   fs::permissions(dir_, fs::perms(01777));
   EXPECT_FALSE(StartFindsAnother(Nobody));
-  EXPECT_TRUE(fs::is_regular_file(dir_ / ("lumivane-test-" + std::to_string(Nobody) + ".lock")));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / ("lumivane-test-" + std::to_string(Nobody)) / "lumivane-test.lock"));
+}
+
+// A folder planted under the private folder's name is not used, and the start says so.
+TEST_F(LockTest, APlantedTemporaryFolderIsRefusedAndSaid) {
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", dir_.c_str(), 1);
+  const fs::path own = dir_ / ("lumivane-test-" + std::to_string(::geteuid()));
+  const std::function<void()> plants[] = {
+      [&] { fs::create_directory_symlink(dir_, own); },
+      [&] {
+        fs::create_directory(own);
+        fs::permissions(own, fs::perms(0777));
+      },
+      [&] {
+        fs::create_directory(own);
+        fs::permissions(own, fs::perms(0700));
+        if (::geteuid() == 0) ASSERT_EQ(::chown(own.c_str(), Nobody, Nobody), 0);
+        else fs::permissions(own, fs::perms(0750));
+      },
+  };
+  for (const auto& plant : plants) {
+    plant();
+    const ProgramStart start = Start();
+    EXPECT_FALSE(start.previousInstance);
+    EXPECT_EQ(start.lockProblem, own.string() + ": not a private folder of this user");
+    EXPECT_FALSE(fs::exists(dir_ / "lumivane-test.lock"));
+    fs::remove_all(own);
+  }
 }
 
 TEST_F(LockTest, ALinkOrAFileThatIsNotTheUsersOwnIsNotFollowedNorTaken) {
   // A link to a file that does not exist yet: not created through the link.
   fs::create_symlink(dir_ / "victim", Lock());
-  EXPECT_FALSE(Start().previousInstance);
+  const ProgramStart linked = Start();
+  EXPECT_FALSE(linked.previousInstance);
+  EXPECT_EQ(linked.lockProblem, Lock().string() + ": a symbolic link");  // said, not silent
   EXPECT_FALSE(fs::exists(dir_ / "victim"));
   ReleaseInstanceLock();
   // A link to a file another process holds locked: not followed, so it stops nothing.
@@ -115,6 +154,7 @@ TEST_F(LockTest, ALinkOrAFileThatIsNotTheUsersOwnIsNotFollowedNorTaken) {
   // A pipe in the lock's place.
   ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0);
   EXPECT_FALSE(StartFindsAnother());
+  EXPECT_EQ(Start().lockProblem, Lock().string() + ": not a regular file of this user");
   fs::remove(Lock());
   // Another user's file, locked: refused, so that user cannot block this one.
   if (::geteuid() == 0) {

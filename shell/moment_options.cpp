@@ -21,6 +21,9 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 namespace {
 
+// MomentOptions::placeGiven's bits.
+constexpr unsigned LongitudeGiven = 1, LatitudeGiven = 2, ZoneGiven = 4, DaylightSavingGiven = 8;
+
 // Digits at [pos, pos + count) of text as a number, or -1.
 int Digits(std::string_view text, std::size_t pos, std::size_t count) {
   int value = 0;
@@ -77,6 +80,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
       return OptionResult::Bad;
     }
     options.location.daylightSaving = *flag;
+    options.placeGiven |= DaylightSavingGiven;
     return OptionResult::Taken;
   }
   const auto number = ParseNumber(value);
@@ -89,17 +93,29 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
     const char* what;
     int limit;
     double* target;
+    unsigned given;
   };
-  const Range range = name == "--lon"   ? Range{"a longitude", 180, &options.location.longitude}
-                      : name == "--lat" ? Range{"a latitude", 90, &options.location.latitude}
-                                        : Range{"a zone", 12, &options.location.zoneHours};
+  const Range range = name == "--lon"   ? Range{"a longitude", 180, &options.location.longitude, LongitudeGiven}
+                      : name == "--lat" ? Range{"a latitude", 90, &options.location.latitude, LatitudeGiven}
+                                        : Range{"a zone", 12, &options.location.zoneHours, ZoneGiven};
   if (*number < -range.limit || *number > range.limit) {
     error = quoted + ": expected " + range.what + " from " + std::to_string(-range.limit) + " to " +
             std::to_string(range.limit);
     return OptionResult::Bad;
   }
   *range.target = *number;
+  options.placeGiven |= range.given;
   return OptionResult::Taken;
+}
+
+LocationSettings PlaceOf(const MomentOptions& options, const std::function<LocationSettings()>& savedPlace) {
+  const unsigned given = options.placeGiven;
+  if (given == (LongitudeGiven | LatitudeGiven | ZoneGiven | DaylightSavingGiven)) return options.location;
+  const LocationSettings saved = savedPlace();
+  const LocationSettings& taken = options.location;
+  return {given & LongitudeGiven ? taken.longitude : saved.longitude,
+          given & LatitudeGiven ? taken.latitude : saved.latitude, given & ZoneGiven ? taken.zoneHours : saved.zoneHours,
+          given & DaylightSavingGiven ? taken.daylightSaving : saved.daylightSaving};
 }
 
 std::int64_t WallClockNow() { return DisplayClockOf(plat::SystemWallClock()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,12 @@
 struct MomentOptions {
   std::optional<std::int64_t> displayClock;  // nothing: the current local time
   LocationSettings location;
+  unsigned placeGiven = 0;  // one bit for each of --lon, --lat, --zone and --dst taken
 };
+
+// The place the options name: the fields they give, the rest from savedPlace. With every
+// field given, savedPlace is not asked (the profile need not be read).
+LocationSettings PlaceOf(const MomentOptions& options, const std::function<LocationSettings()>& savedPlace);
 
 // Strict parsers: the whole text must be the value. Numbers must be finite.
 std::optional<double> ParseNumber(std::string_view text);

@@ -81,7 +81,6 @@ std::optional<SIZE> ParseViewSize(std::string_view text) {
 
 int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotCommandContext& context) {
   MomentOptions options;
-  options.location = context.savedPlace();
   SIZE size = LargestMapView;
   bool noclip = false;
   std::string output = "lumivane.png";
@@ -126,7 +125,7 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
 
   Shell.ClipSouth = noclip ? 0 : 1;
   SolarTick = {};
-  SolarTick.Location = options.location;
+  SolarTick.Location = PlaceOf(options, context.savedPlace);
   SolarState state;
   state.displayClock = options.displayClock.value_or(context.now());
   // No window is shown: the platform runs on its virtual screen.

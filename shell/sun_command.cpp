@@ -167,7 +167,6 @@ std::string SolarStateReport(const SolarState& s) {
 
 int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext& context) {
   MomentOptions options;
-  options.location = context.savedPlace();
   bool json = false;
   bool fromStdin = false;
   bool momentGiven = false;
@@ -197,7 +196,7 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     if (momentGiven) return fail("--stdin takes moment and place from its lines, not from options");
     return RunStdin(context);
   }
-  const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), options.location);
+  const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), PlaceOf(options, context.savedPlace));
   context.out << (json ? SolarStateJson(state, SolarTick.RotationFraction) + "\n" : SolarStateReport(state));
   return 0;
 }

@@ -56,6 +56,31 @@ TEST(SunCommand, DefaultsAreTheSavedPlaceAndTheCurrentTime) {
   EXPECT_NEAR(JsonNumber(r.out, "sunriseHours"), 6.015, 0.0005);
 }
 
+// The saved place is read only for the fields the options leave out: --stdin and a full set
+// of place options never read the profile.
+TEST(SunCommand, TheSavedPlaceFillsOnlyWhatTheOptionsLeaveOut) {
+  int reads = 0;
+  auto run = [&](std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const SunCommandContext context{in, out, err, [] { return 764208000; }, [&] {
+                                      ++reads;
+                                      return LocationSettings{10, 20, 3, 1};
+                                    }};
+    EXPECT_EQ(RunSunCommand(args, context), 0) << err.str();
+    return out.str();
+  };
+  const std::string some = run({"--json", "--lat", "-30", "--dst", "0"});
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(JsonNumber(some, "longitude"), 10);
+  EXPECT_EQ(JsonNumber(some, "latitude"), -30);
+  EXPECT_EQ(JsonNumber(some, "zoneHours"), 3);
+  EXPECT_EQ(JsonNumber(some, "daylightSaving"), 0);
+  run({"--stdin"}, "1994-03-21T00:00:00 0 50 0 0\n");
+  run({"--json", "--lon", "1", "--lat", "2", "--zone", "3", "--dst", "1"});
+  EXPECT_EQ(reads, 1);
+}
+
 TEST(SunCommand, ReportForPeople) {
   const Outcome day = Sun({});
   EXPECT_NE(day.out.find("Sunrise           06:01"), std::string::npos) << day.out;

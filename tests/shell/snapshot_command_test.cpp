@@ -122,4 +122,20 @@ TEST(SnapshotCommand, AFileThatCannotBeWrittenIsNotLeftHalfWritten) {
   EXPECT_TRUE(std::filesystem::is_directory("snap_folder.png"));
 }
 
+// With every place option given, the saved place (the profile) is not read at all.
+TEST(SnapshotCommand, EveryPlaceOptionGivenReadsNoSavedPlace) {
+  std::ostringstream out, err;
+  int reads = 0;
+  const SnapshotCommandContext context{out, err, [] { return Now; }, [&] {
+                                         ++reads;
+                                         return LocationSettings{};
+                                       }};
+  const std::vector<std::string> args = {"--size", "130x75", "--lon", "1",  "--lat", "2",
+                                         "--zone", "3",      "--dst", "0", "-o",    "snap_place.png"};
+  EXPECT_EQ(RunSnapshotCommand(args, context), 0) << err.str();
+  Shell.ClipSouth = 1;
+  EXPECT_EQ(reads, 0);
+  std::filesystem::remove("snap_place.png");
+}
+
 }  // namespace

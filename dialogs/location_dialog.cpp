@@ -73,7 +73,7 @@ BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
       return InitLocationDialog(dialog);
     case WM_CTLCOLOR:
-      for (const SpinPair& pair : s.pairs) PaintSpinPair(pair, HWND(LOWORD(static_cast<std::uintptr_t>(lParam))));
+      for (const SpinPair& pair : s.pairs) PaintSpinPair(pair, ControlOf(lParam));
       return FALSE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

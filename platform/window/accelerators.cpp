@@ -107,7 +107,7 @@ int TranslateAccelerator(HWND window, HACCEL table, MSG* message) {
   bool alt = (message->lParam & KF_ALTDOWN) != 0;
   for (const Accelerator& a : *t) {
     if (a.key != message->wParam || a.control != control || a.shift != shift || a.alt != alt) continue;
-    SendMessage(window, WM_COMMAND, a.command, MAKELPARAM(0, 1));
+    SendMessage(window, WM_COMMAND, a.command, MakeControlParam(HWND(), 1));
     return 1;
   }
   return 0;

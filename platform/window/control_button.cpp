@@ -32,7 +32,7 @@ void Click(HWND button) {
     State(button).checked = !State(button).checked;
     Redraw(button);
   }
-  SendMessage(GetParent(button), WM_COMMAND, static_cast<WPARAM>(w->id), MAKELPARAM(button.value, BN_CLICKED));
+  SendMessage(GetParent(button), WM_COMMAND, static_cast<WPARAM>(w->id), MakeControlParam(button, BN_CLICKED));
 }
 
 void PaintPushButton(const Window& w, HDC dc, const RECT& r, bool pressed, bool focused) {
@@ -187,10 +187,10 @@ bool IsButtonWindow(HWND window) {
 
 void FillWithControlColour(HWND control, HDC dc, int kind) {
   HWND parent = GetParent(control);
-  LRESULT brush = parent ? SendMessage(parent, WM_CTLCOLOR, dc.value, MAKELPARAM(control.value, kind))
-                         : DefWindowProc(control, WM_CTLCOLOR, dc.value, MAKELPARAM(control.value, kind));
+  LRESULT brush = parent ? SendMessage(parent, WM_CTLCOLOR, dc.value, MakeControlParam(control, kind))
+                         : DefWindowProc(control, WM_CTLCOLOR, dc.value, MakeControlParam(control, kind));
   // A parent that answers 0 gets the default colours.
-  if (!brush) brush = DefWindowProc(control, WM_CTLCOLOR, dc.value, MAKELPARAM(control.value, kind));
+  if (!brush) brush = DefWindowProc(control, WM_CTLCOLOR, dc.value, MakeControlParam(control, kind));
   RECT r;
   GetClientRect(control, &r);
   FillRect(dc, &r, HBRUSH(static_cast<std::uintptr_t>(brush)));

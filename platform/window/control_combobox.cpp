@@ -46,7 +46,7 @@ int VisibleRows(HWND combo) {
 
 void Notify(HWND combo) {
   SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
-              MAKELPARAM(combo.value, CBN_SELCHANGE));
+              MakeControlParam(combo, CBN_SELCHANGE));
 }
 
 void ScrollIntoView(HWND combo, int item) {

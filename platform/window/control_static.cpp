@@ -28,7 +28,7 @@ void PaintFrameStatic(HWND control, HDC dc, const RECT& r) {
   // (pictures laid into the frame) stays.
   FillColor(dc, r, ColorFace);
   HWND parent = GetParent(control);
-  if (parent) SendMessage(parent, WM_CTLCOLOR, dc.value, MAKELPARAM(control.value, CTLCOLOR_STATIC));
+  if (parent) SendMessage(parent, WM_CTLCOLOR, dc.value, MakeControlParam(control, CTLCOLOR_STATIC));
   FrameColor(dc, r, ColorBlack);
 }
 

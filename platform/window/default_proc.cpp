@@ -153,8 +153,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(w->text.size());
     case WM_CTLCOLOR: {
       HDC dc(static_cast<std::uintptr_t>(wParam));
-      bool white = HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_EDIT ||
-                   HIWORD(static_cast<std::uintptr_t>(lParam)) == CTLCOLOR_LISTBOX;
+      bool white = ControlCodeOf(lParam) == CTLCOLOR_EDIT ||
+                   ControlCodeOf(lParam) == CTLCOLOR_LISTBOX;
       SetTextColor(dc, ColorBlack);
       SetBkColor(dc, white ? ColorWhite : ColorFace);
       return static_cast<LRESULT>(GetStockBrush(white ? WHITE_BRUSH : LTGRAY_BRUSH).value);

@@ -86,7 +86,7 @@ HWND DefaultButton(HWND dialog) {
 void Command(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
   if (control && !IsWindowEnabled(control)) return;
-  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control.value, BN_CLICKED));
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MakeControlParam(control, BN_CLICKED));
 }
 
 // Alt+letter, or the letter alone where the focus takes no characters: the control whose
@@ -133,7 +133,7 @@ LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return 1;
     }
     case WM_CLOSE:
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(dialog, IDCANCEL).value, BN_CLICKED));
+      PostMessage(dialog, WM_COMMAND, IDCANCEL, MakeControlParam(GetDlgItem(dialog, IDCANCEL), BN_CLICKED));
       return 0;
     case WM_ACTIVATE:
       if (!s) break;

@@ -93,11 +93,12 @@ LRESULT DispatchMessage(const MSG* message) {
     callback(message->hwnd, WM_TIMER, static_cast<UINT>(message->wParam), message->time);
     return 0;
   }
-  return Deliver(message->hwnd, message->message, message->wParam, message->lParam);
+  return Deliver(message->hwnd, message->message, message->wParam, message->lParam, MessageRoute::Dispatched);
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && !Find(window)) return FALSE;
+  if (MessageTrace) [[unlikely]] TracePosted(window, message, wParam, lParam);
   MSG m;
   m.hwnd = window;
   m.message = message;

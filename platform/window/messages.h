@@ -81,7 +81,7 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 
-// WM_CTLCOLOR: second parameter is MAKELPARAM(control window, kind).
+// WM_CTLCOLOR: second parameter is MakeControlParam(control window, kind).
 constexpr int CTLCOLOR_EDIT = 1;
 constexpr int CTLCOLOR_LISTBOX = 2;
 constexpr int CTLCOLOR_BTN = 3;
@@ -262,5 +262,13 @@ constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); 
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr int GET_X_LPARAM(LPARAM v) { return static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(v))); }
 constexpr int GET_Y_LPARAM(LPARAM v) { return static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(v))); }
+
+// WM_COMMAND and WM_CTLCOLOR carry a control window and a code in their second parameter: the
+// whole handle (generation included) in the low 32 bits, the code in the 16 bits above.
+constexpr LPARAM MakeControlParam(HWND control, int code) {
+  return static_cast<LPARAM>((control.value & 0xFFFFFFFF) | (std::uintptr_t(code & 0xFFFF) << 32));
+}
+constexpr HWND ControlOf(LPARAM v) { return HWND(static_cast<std::uintptr_t>(v) & 0xFFFFFFFF); }
+constexpr WORD ControlCodeOf(LPARAM v) { return static_cast<WORD>((static_cast<std::uintptr_t>(v) >> 32) & 0xFFFF); }
 
 }  // namespace plat

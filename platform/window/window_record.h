@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/message_trace.h"
 #include "platform/window/user.h"
 
 namespace plat::detail {
@@ -66,8 +67,9 @@ RECT ClientArea(const Window& w);
 RECT ClientBox(const Window& w);
 // Screen position of a window's top-left corner.
 POINT WindowOrigin(const Window& w);
-// Calls the window's procedure.
-LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Calls the window's procedure; the route is what a trace says of it.
+LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                MessageRoute route = MessageRoute::Sent);
 // Built-in classes register themselves on first use.
 void EnsureSystemClasses();
 

@@ -1,12 +1,14 @@
 // Classes, windows and the tree of parents and children: creation, destruction, showing,
 // moving, styles and texts.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/message_trace.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
@@ -18,17 +20,25 @@ std::string Lower(std::string s) {
 }
 
 std::unordered_map<std::string, std::shared_ptr<const WindowClass>> Classes;
-std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> Windows;
+// A window handle is a slot number in its low word and that slot's generation in the high
+// word: a handle kept after its window was destroyed never names the window that later takes
+// the slot, however many windows came and went in between.
+constexpr std::uintptr_t SlotMask = 0xFFFF;
+std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> Windows;  // by slot
+std::array<WORD, SlotMask + 1> Generations{};
+std::uintptr_t LastSlot = 0;
 std::vector<HWND> TopLevels;  // bottom to top
-std::uintptr_t LastHandle = 0;
 HWND Active;
 
-// Window handles stay below 0x10000, so one fits the low word of a parameter as the
-// classic WM_CTLCOLOR and WM_COMMAND carry it.
+std::uintptr_t SlotOf(HWND window) { return window.value & SlotMask; }
+
 HWND NewHandle() {
   for (;;) {
-    LastHandle = LastHandle % 0xFFFF + 1;
-    if (!Windows.count(LastHandle)) return HWND(LastHandle);
+    LastSlot = LastSlot % SlotMask + 1;
+    if (Windows.count(LastSlot)) continue;
+    WORD& generation = Generations[LastSlot];
+    generation = static_cast<WORD>(generation % 0xFFFF + 1);
+    return HWND(LastSlot | std::uintptr_t{generation} << 16);
   }
 }
 
@@ -144,15 +154,15 @@ void Release(HWND window) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
   bool topLevel = !IsChild(*w);
   if (Active == window) Active = HWND();
-  Windows.erase(window.value);
+  Windows.erase(SlotOf(window));
   if (topLevel) CurrentBackend().Forget(window);
 }
 
 }  // namespace
 
 Window* Find(HWND window) {
-  auto it = Windows.find(window.value);
-  return it == Windows.end() ? nullptr : it->second.get();
+  auto it = Windows.find(SlotOf(window));
+  return it == Windows.end() || it->second->handle != window ? nullptr : it->second.get();
 }
 
 const WindowClass* FindClass(const std::string& name) {
@@ -217,9 +227,13 @@ POINT WindowOrigin(const Window& w) {
   return p;
 }
 
-LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, MessageRoute route) {
   Window* w = Find(window);
   if (!w || !w->procedure) return 0;
+  if (MessageTrace) [[unlikely]] {
+    TracedDelivery traced(route, window, message, wParam, lParam);
+    return traced.Result(w->procedure(window, message, wParam, lParam));
+  }
   return w->procedure(window, message, wParam, lParam);
 }
 
@@ -311,7 +325,7 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
   }
   w.rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
   HWND handle = w.handle;
-  Windows[handle.value] = std::move(owned);
+  Windows[SlotOf(handle)] = std::move(owned);
   SiblingsOf(w).push_back(handle);
 
   if (!(style & WS_CHILD)) w.rect = ClampToMinMax(handle, w.rect);

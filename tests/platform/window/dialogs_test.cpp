@@ -47,7 +47,7 @@ BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       SetDlgItemText(dialog, 415, " 7.10");
       return TRUE;
     case WM_CTLCOLOR:
-      seen.colourControls.push_back(GetDlgCtrlID(HWND(LOWORD(static_cast<std::uintptr_t>(lParam)))));
+      seen.colourControls.push_back(GetDlgCtrlID(ControlOf(lParam)));
       return FALSE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -176,7 +176,7 @@ TEST_F(DialogsTest, ControlsAskTheDialogForTheirColoursWhenTheyPaint) {
 
 // Draws red into the black frame 416 whenever it asks for its colours, as the spin arrows do.
 BOOL PaintingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CTLCOLOR && HWND(LOWORD(static_cast<std::uintptr_t>(lParam))) == GetDlgItem(dialog, 416)) {
+  if (message == WM_CTLCOLOR && ControlOf(lParam) == GetDlgItem(dialog, 416)) {
     HWND frame = GetDlgItem(dialog, 416);
     HDC dc = GetDC(frame);
     RECT r;

@@ -1,6 +1,11 @@
 // The message queue: sending, posting, the loop's order, timers, painting, the keyboard and
 // the mouse, accelerators.
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
 #include "platform/window/accelerators.h"
+#include "platform/window/message_trace.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace plat::testing {
@@ -21,6 +26,41 @@ TEST_F(MessagesTest, SendRunsTheReceiverBeforeReturningAndPostWaitsForTheLoop) {
   Drain();
   ASSERT_EQ(Log().size(), 2u);
   EXPECT_EQ(Log()[1].wParam, 8u);
+}
+
+// Runs what it is given with the message trace on and gives back the lines.
+std::vector<std::string> Traced(const std::function<void()>& run) {
+  std::FILE* sink = std::tmpfile();
+  detail::MessageTrace = sink;
+  run();
+  detail::MessageTrace = nullptr;
+  std::rewind(sink);
+  std::vector<std::string> lines;
+  char line[512];
+  while (std::fgets(line, sizeof line, sink)) lines.emplace_back(line, std::strlen(line) - 1);
+  std::fclose(sink);
+  return lines;
+}
+
+TEST_F(MessagesTest, TraceNamesEachMessageWithItsRouteDepthReceiverAndResult) {
+  HWND w = MakeWindow("Main", Titled, {0, 0, 200, 100});
+  std::ostringstream handle;
+  handle << "0x" << std::hex << w.value << " Main \"Main\"";
+  std::vector<std::string> lines = Traced([&] {
+    SendMessage(w, WM_GETTEXTLENGTH, 0, 0);
+    PostMessage(w, WM_USER + 2, 0x10, 0x20);
+    Drain();
+    SendMessage(w, WM_CLOSE, 0, 0);
+  });
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "message 1 sent " + handle.str() + " WM_GETTEXTLENGTH 0x0 0x0 -> 4");
+  EXPECT_EQ(lines[1], "message 1 posted " + handle.str() + " WM_USER+2 0x10 0x20");
+  EXPECT_EQ(lines[2], "message 1 dispatched " + handle.str() + " WM_USER+2 0x10 0x20 -> 0");
+  // What the receiver sends while it runs comes first, one level deeper.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "message 2 sent " + handle.str() + " WM_DESTROY 0x0 0x0 -> 0"),
+            lines.end());
+  EXPECT_EQ(lines.back(), "message 1 sent " + handle.str() + " WM_CLOSE 0x0 0x0 -> 0");
+  EXPECT_TRUE(Traced([&] { SendMessage(HWND(), WM_USER, 0, 0); }).empty()) << "nothing delivered, nothing traced";
 }
 
 TEST_F(MessagesTest, QuitEndsTheLoopWithItsCode) {

@@ -183,5 +183,28 @@ TEST_F(WindowsTest, CloseDestroysAndEndSessionConsents) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+TEST_F(WindowsTest, AStaleHandleNamesNoWindowAfterItsSlotIsTakenAgain) {
+  HWND stale = MakeWindow("Child", WS_POPUP, {0, 0, 10, 10});
+  DestroyWindow(stale);
+  // Create and destroy until a window takes the same slot (the handles wrap after 0xFFFF).
+  HWND reused;
+  for (int i = 0; i < 0x10000 && !reused; ++i) {
+    HWND w = CreateWindow("Child", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
+    ASSERT_TRUE(w);
+    if (LOWORD(w.value) == LOWORD(stale.value)) reused = w;
+    else DestroyWindow(w);
+    Log().clear();
+  }
+  ASSERT_TRUE(reused) << "no window took the freed slot again";
+  EXPECT_NE(reused, stale);
+  EXPECT_TRUE(IsWindow(reused));
+  EXPECT_FALSE(IsWindow(stale));
+  Log().clear();
+  EXPECT_EQ(SendMessage(stale, WM_USER, 1, 2), 0);
+  EXPECT_FALSE(PostMessage(stale, WM_USER, 1, 2));
+  Drain();
+  EXPECT_TRUE(Messages(reused).empty()) << "a message to the stale handle reached the new window";
+}
+
 }  // namespace
 }  // namespace plat::testing

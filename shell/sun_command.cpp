@@ -1,23 +1,31 @@
 #include "shell/sun_command.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "ephemeris/solar_tick.h"
+#include "shell/line_reader.h"
+#include "shell/output_check.h"
 
 namespace {
 
+// The shortest text that reads back as the same double.
 void AppendNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  out += buffer;
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void AppendInteger(std::string& out, std::int64_t value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 std::string Format(const char* pattern, auto... values) {
@@ -55,49 +63,85 @@ const char* const SunHelp =
     "saved location and the current local time. --stdin reads one case a line,\n"
     "'YYYY-MM-DDTHH:MM:SS lon lat zone dst', and writes one JSON object a line.\n";
 
+// A --stdin line longer than this is refused: no case needs more than a few dozen bytes.
+constexpr std::size_t LongestCaseLine = 4096;
+
+// Answers are written in blocks of about this size.
+constexpr std::size_t AnswerBlock = 1 << 16;
+
 // One --stdin line; on failure, error says why.
-bool ParseCaseLine(const std::string& line, std::int64_t& clock, LocationSettings& place, std::string& error) {
-  std::istringstream words(line);
-  std::string at, lon, lat, zone, dst, extra;
-  if (!(words >> at >> lon >> lat >> zone >> dst) || (words >> extra)) {
+bool ParseCaseLine(std::string_view line, std::int64_t& clock, LocationSettings& place, std::string& error) {
+  constexpr std::string_view Blanks = " \t\r\v\f";
+  std::string_view words[5];
+  std::size_t count = 0;
+  for (std::size_t at = line.find_first_not_of(Blanks); at != std::string_view::npos;
+       at = line.find_first_not_of(Blanks, at)) {
+    const std::size_t end = std::min(line.find_first_of(Blanks, at), line.size());
+    if (count == std::size(words)) {
+      count = 0;  // one word too many
+      break;
+    }
+    words[count++] = line.substr(at, end - at);
+    at = end;
+  }
+  if (count != std::size(words)) {
     error = "expected 'YYYY-MM-DDTHH:MM:SS lon lat zone dst'";
     return false;
   }
   MomentOptions options;
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"--at", &at}, {"--lon", &lon}, {"--lat", &lat}, {"--zone", &zone}, {"--dst", &dst}};
-  for (const auto& [name, value] : fields)
-    if (TakeMomentOption(name, *value, options, error) != OptionResult::Taken) return false;
+  const char* const names[] = {"--at", "--lon", "--lat", "--zone", "--dst"};
+  for (std::size_t i = 0; i < count; ++i)
+    if (TakeMomentOption(names[i], words[i], options, error) != OptionResult::Taken) return false;
   clock = *options.displayClock;
   place = options.location;
   return true;
 }
 
 int RunStdin(const SunCommandContext& context) {
+  std::string answers;  // JSON lines not yet written
+  bool written = true;
+  auto writeAnswers = [&] {
+    if (answers.empty() || !written) return;
+    errno = 0;
+    context.out.write(answers.data(), std::streamsize(answers.size()));
+    written = OutputArrived(context.out, context.err, "sun");
+    answers.clear();
+  };
+  LineReader lines(context.in, LongestCaseLine, writeAnswers);
   int status = 0;
-  std::string line;
-  std::string json;
-  for (long number = 1; std::getline(context.in, line); ++number) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+  std::string_view line;
+  std::string error;
+  for (long number = 1; written; ++number) {
+    const LineReader::Result read = lines.Next(line);
+    if (read == LineReader::Result::End) break;
+    if (read == LineReader::Result::Line && IsBlankLine(line)) continue;
     std::int64_t clock = 0;
     LocationSettings place;
-    std::string error;
-    if (!ParseCaseLine(line, clock, place, error)) {
+    if (read == LineReader::Result::TooLong) error = "longer than " + std::to_string(LongestCaseLine) + " bytes";
+    if (read == LineReader::Result::TooLong || !ParseCaseLine(line, clock, place, error)) {
+      writeAnswers();  // keeps the answers and the complaints in the order of the lines
       context.err << "lumivane sun: line " << number << ": " << error << "\n";
       status = 2;
       continue;
     }
     const SolarState state = FirstSolarTick(clock, place);
-    json = SolarStateJson(state, SolarTick.RotationFraction);
-    json += '\n';
-    context.out << json;
+    AppendSolarStateJson(answers, state, SolarTick.RotationFraction);
+    answers += '\n';
+    if (answers.size() >= AnswerBlock) writeAnswers();
   }
-  return status;
+  writeAnswers();
+  return written ? status : 1;
 }
 
 }  // namespace
 
 std::string SolarStateJson(const SolarState& s, double rotationFraction) {
+  std::string out;
+  AppendSolarStateJson(out, s, rotationFraction);
+  return out;
+}
+
+void AppendSolarStateJson(std::string& out, const SolarState& s, double rotationFraction) {
   const std::pair<const char*, double> fields[] = {
       {"year", s.year},
       {"month", s.month},
@@ -119,14 +163,16 @@ std::string SolarStateJson(const SolarState& s, double rotationFraction) {
       {"sunsetHours", s.sunsetHours},
       {"sunriseHours", s.sunriseHours},
   };
-  std::string out = "{\"displayClock\":" + std::to_string(s.displayClock);
+  out += "{\"displayClock\":";
+  AppendInteger(out, s.displayClock);
   for (const auto& [name, value] : fields) {
     out += ",\"";
     out += name;
     out += "\":";
     AppendNumber(out, value);
   }
-  out += ",\"daylightSaving\":" + std::to_string(s.daylightSaving);
+  out += ",\"daylightSaving\":";
+  AppendInteger(out, s.daylightSaving);
   out += ",\"rotationFraction\":";
   AppendNumber(out, rotationFraction);
   // The polar codes read as times by mistake are easy to miss: say what the day holds.
@@ -134,7 +180,6 @@ std::string SolarStateJson(const SolarState& s, double rotationFraction) {
   out += ",\"events\":\"";
   out += events;
   out += "\"}";
-  return out;
 }
 
 std::string SolarStateReport(const SolarState& s) {

@@ -16,11 +16,14 @@ struct SunCommandContext {
   std::function<LocationSettings()> savedPlace;  // the profile's location
 };
 
-// args are the words after "sun". Returns the exit code: 0, or 2 after a bad option or line.
+// args are the words after "sun". Returns the exit code: 0, 1 when standard output could not
+// be written (--stdin stops there), or 2 after a bad option or line.
 int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext& context);
 
-// One JSON object: the record's fields in order, then rotationFraction.
+// One JSON object: the record's fields in order, then rotationFraction. Each number is the
+// shortest text that reads back as the same double.
 std::string SolarStateJson(const SolarState& state, double rotationFraction);
+void AppendSolarStateJson(std::string& out, const SolarState& state, double rotationFraction);
 
 // The report a person reads.
 std::string SolarStateReport(const SolarState& state);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace {
+
+const char* const OneCase = "1994-03-21T00:00:00 0 50 0 0\n";
 
 struct Outcome {
   int status;
@@ -47,6 +52,46 @@ TEST(SunCommand, JsonHasEveryFieldInOrderWithFullPrecision) {
   EXPECT_EQ(JsonNumber(r.out, "julianDay"), 2451545.0);
   EXPECT_NEAR(JsonNumber(r.out, "declination"), -23.03289, 5e-6);
   EXPECT_EQ(r.out.back(), '\n');
+}
+
+TEST(SunCommand, JsonNumbersAreShortestAndReadBackAsTheSameDouble) {
+  const double awkward[] = {0.1,
+                            1.0 / 3,
+                            0.1 + 0.2,
+                            -0.0,
+                            5e-324,  // the least denormal
+                            DBL_MIN,
+                            DBL_MAX,
+                            -DBL_MAX,
+                            std::nextafter(1.0, 2.0),
+                            std::nextafter(24.0, 0.0),
+                            9007199254740993.0,  // 2^53 + 1 rounds to 2^53
+                            1e21,
+                            1e22,
+                            123456789012345680.0,
+                            1e-7,
+                            2451545.0,
+                            -68766233.5,
+                            4.35,
+                            2.0 / 3 * 1e-300};
+  for (const double value : awkward) {
+    SolarState state;
+    state.declination = value;
+    const std::string json = SolarStateJson(state, value);
+    const double back = JsonNumber(json, "declination");
+    EXPECT_EQ(back, value) << json;
+    EXPECT_EQ(std::signbit(back), std::signbit(value)) << json;
+    EXPECT_EQ(JsonNumber(json, "rotationFraction"), value) << json;
+  }
+  SolarState state;
+  state.declination = 0.1;
+  state.latitude = -8.9906;
+  state.sunDistance = std::numeric_limits<double>::quiet_NaN();
+  const std::string json = SolarStateJson(state, std::numeric_limits<double>::infinity());
+  EXPECT_NE(json.find("\"declination\":0.1,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"latitude\":-8.9906,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"sunDistance\":null,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"rotationFraction\":null,"), std::string::npos) << json;
 }
 
 TEST(SunCommand, DefaultsAreTheSavedPlaceAndTheCurrentTime) {
@@ -164,6 +209,130 @@ TEST(SunCommand, EachStdinLineIsAFirstTick) {
   std::getline(lines, march);
   std::getline(lines, june);
   EXPECT_LT(JsonNumber(june, "sunriseHours"), JsonNumber(march, "sunriseHours") - 1);
+}
+
+TEST(SunCommand, StdinRefusesLinesLongerThanFourKilobytes) {
+  const std::string fits = "1994-03-21T00:00:00 0 50 0 0" + std::string(4096 - 28, ' ');
+  const Outcome r = Sun({"--stdin"}, fits + "\n" +                          // line 1: 4096 bytes
+                                         std::string(5000, '7') + "\n" +   // line 2
+                                         std::string(9000, ' ') + "\n" +   // line 3: only blanks
+                                         OneCase +                         // line 4
+                                         std::string(70000, 'x'));         // line 5, no newline
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lumivane sun: line 2: longer than 4096 bytes\n"
+                   "lumivane sun: line 5: longer than 4096 bytes\n");
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+}
+
+// Endless input made as it is read: a line of `longLine` bytes (none when 0), then cases.
+class EndlessInput : public std::streambuf {
+ public:
+  explicit EndlessInput(std::size_t longLine) : longLeft_(longLine) {}
+  std::size_t served = 0;
+
+ protected:
+  int_type underflow() override {
+    block_.clear();
+    while (block_.size() < 4096) {
+      if (longLeft_ == 0) {
+        block_ += OneCase;
+        continue;
+      }
+      const std::size_t part = std::min(longLeft_, 4096 - block_.size());
+      block_.append(part, 'x');
+      longLeft_ -= part;
+      if (longLeft_ == 0) block_ += '\n';
+    }
+    served += block_.size();
+    setg(block_.data(), block_.data(), block_.data() + block_.size());
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  std::size_t longLeft_;
+  std::string block_;
+};
+
+// Takes `room` bytes, then fails every write, as a closed pipe or a full disk does.
+class FailingOutput : public std::streambuf {
+ public:
+  explicit FailingOutput(std::size_t room) : room_(room) {}
+  std::string taken;
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    const auto fits = std::min<std::streamsize>(count, std::streamsize(room_ - taken.size()));
+    taken.append(text, std::size_t(fits));
+    return fits;
+  }
+  int_type overflow(int_type c) override {
+    if (taken.size() >= room_ || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+    taken += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(SunCommand, StdinStopsAtTheFirstFailedWrite) {
+  EndlessInput source(0);
+  std::istream in(&source);
+  FailingOutput sink(1000);
+  std::ostream out(&sink);
+  std::ostringstream err;
+  const SunCommandContext context{in, out, err, [] { return 0; }, [] { return LocationSettings{}; }};
+  EXPECT_EQ(RunSunCommand({"--stdin"}, context), 1);
+  const std::string said = err.str();
+  EXPECT_EQ(said.rfind("lumivane sun: cannot write standard output", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_LT(source.served, 1u << 20);  // it stopped reading: the input never ends
+}
+
+TEST(SunCommand, StdinPassesOverALongLineWithoutKeepingIt) {
+  EndlessInput source(std::size_t(64) << 20);  // 64 MB, then endless cases
+  std::istream in(&source);
+  FailingOutput sink(3 * 500);  // stops the run after a few answers
+  std::ostream out(&sink);
+  std::ostringstream err;
+  const SunCommandContext context{in, out, err, [] { return 0; }, [] { return LocationSettings{}; }};
+  EXPECT_EQ(RunSunCommand({"--stdin"}, context), 1);
+  EXPECT_EQ(err.str().rfind("lumivane sun: line 1: longer than 4096 bytes\n", 0), 0u) << err.str().substr(0, 200);
+  EXPECT_EQ(sink.taken.rfind("{\"displayClock\":764208000,", 0), 0u) << sink.taken.substr(0, 200);
+}
+
+// Input that arrives a line at a time, as from a person or a program awaiting each answer.
+class LineAtATime : public std::streambuf {
+ public:
+  LineAtATime(std::vector<std::string> lines, const std::ostringstream& out) : lines_(std::move(lines)), out_(out) {}
+  std::vector<std::string> outputSeenBeforeEachLine;
+
+ protected:
+  int_type underflow() override {
+    if (next_ == lines_.size()) return traits_type::eof();
+    outputSeenBeforeEachLine.push_back(out_.str());
+    std::string& line = lines_[next_++];
+    setg(line.data(), line.data(), line.data() + line.size());
+    return traits_type::to_int_type(line[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(SunCommand, StdinAnswersEachLineBeforeWaitingForTheNext) {
+  std::ostringstream out, err;
+  LineAtATime source({OneCase, "bad\n", OneCase}, out);
+  std::istream in(&source);
+  const SunCommandContext context{in, out, err, [] { return 0; }, [] { return LocationSettings{}; }};
+  EXPECT_EQ(RunSunCommand({"--stdin"}, context), 2);
+  auto answers = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  const std::vector<long> seen = {0, 1, 1};
+  ASSERT_EQ(source.outputSeenBeforeEachLine.size(), seen.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(answers(source.outputSeenBeforeEachLine[i]), seen[i]) << i;
+  EXPECT_EQ(answers(out.str()), 2);
 }
 
 }  // namespace

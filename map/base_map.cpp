@@ -9,16 +9,11 @@ namespace {
 
 constexpr int PolarClassLatitude = 67;
 
-void DeleteBitmap(HBITMAP& bitmap) {
-  if (bitmap) DeleteObject(bitmap);
-  bitmap = {};
-}
-
 }  // namespace
 
 void FreeMapBitmaps() {
-  DeleteBitmap(MapView.MapBitmap);
-  DeleteBitmap(MapView.FrameBitmap);
+  if (MapView.MapBitmap) DeleteObject(MapView.MapBitmap);
+  MapView.MapBitmap = {};
 }
 
 void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
@@ -27,7 +22,6 @@ void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
   const int w = client.right;
   const int h = client.bottom;
   MapView.MapBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
-  MapView.FrameBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
 
   const HBRUSH sea = CreateSolidBrush(SeaColour);
   const HDC memory = CreateCompatibleDC(viewDc);

@@ -1,5 +1,4 @@
-// The unturned world map at the view's size, drawn once per size change into MapView.MapBitmap,
-// and the frame bitmap that receives each composed frame.
+// The unturned world map at the view's size, drawn once per size change into MapView.MapBitmap.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +11,8 @@ constexpr plat::COLORREF LandColour = plat::RGB(0, 255, 0);
 constexpr plat::COLORREF PolarColour = plat::RGB(192, 192, 192);
 constexpr plat::COLORREF MeridianColour = plat::RGB(128, 0, 0);
 
-// Replaces both bitmaps with ones for a view of this client rectangle, compatible with the
-// view's device context, and draws the base map. A view without area gets no bitmaps.
+// Replaces the base map's bitmap with one for a view of this client rectangle, compatible
+// with the view's device context, and draws the base map. A view without area gets none.
 void RebuildMapBitmaps(plat::HDC viewDc, const plat::RECT& client);
 
 // All outlines, then the prime meridian, onto the bitmap selected into memoryDc.

@@ -18,25 +18,25 @@ void TurnMapIntoFrame(HDC frameDc, HDC mapDc, int w, int h, int16_t rotationShif
 }
 
 void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
-  if (!MapView.MapBitmap || !MapView.FrameBitmap) return;
+  if (!MapView.MapBitmap) return;
   const int w = client.right;
   const int h = client.bottom;
   const int16_t shift = RotationShift(int16_t(w), UpdateSolarState(state));
 
+  // The frame is drawn in place on the target's pixels, limited to the view: what a block
+  // copy of a frame composed off screen would leave there, without the copy.
+  const HDC frameDc = CreateClippedDC(target, client);
+  if (!frameDc) return;
   const HDC mapDc = CreateCompatibleDC(target);
-  const HDC frameDc = CreateCompatibleDC(target);
   const HBITMAP previousMap = SelectObject(mapDc, MapView.MapBitmap);
-  const HBITMAP previousFrame = SelectObject(frameDc, MapView.FrameBitmap);
 
   TurnMapIntoFrame(frameDc, mapDc, w, h, shift);
   ShadeNight(frameDc, client, state.declination);
   DrawOverlays(frameDc, client, shift);
   DrawAccelerateMark(frameDc, client);
   DrawReadoutPanel(frameDc, client, state, Shell.PanelMode);
-  BitBlt(target, 0, 0, w, h, frameDc, 0, 0, SRCCOPY);
 
   SelectObject(mapDc, previousMap);
-  SelectObject(frameDc, previousFrame);
   DeleteDC(mapDc);
   DeleteDC(frameDc);
 }

@@ -1,6 +1,5 @@
 // One frame of the map view: the base map turned so the sun's meridian stands in the middle,
-// the night darkened, the marks and the readout panel drawn, all off screen, then one block
-// copy to the target.
+// the night darkened, the marks and the readout panel drawn, straight onto the target.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +8,8 @@
 #include "platform/types.h"
 
 // Composes the frame for state.displayClock in a view with this client rectangle (left and top
-// 0) and copies it to target. Runs the solar tick on the record first. Does nothing while
-// either of the map view's bitmaps is missing.
+// 0) onto target, touching no pixel outside the rectangle. Runs the solar tick on the record
+// first. Does nothing while the base map is missing.
 void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state);
 
 // Copies the W x H base map into the frame turned left by rotationShift columns: base columns

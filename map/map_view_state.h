@@ -8,10 +8,9 @@
 #include "platform/types.h"
 
 struct MapViewState {
-  // Base map and composed frame, both W + 1 by H + 1 for a W x H view (the spare column and
-  // row are sea and never shown); 0 while none exists. Created, replaced and freed as a pair.
+  // Base map, W + 1 by H + 1 for a W x H view (the spare column and row are sea and never
+  // shown); 0 while none exists. Frames are composed straight onto the view.
   plat::HBITMAP MapBitmap;
-  plat::HBITMAP FrameBitmap;
   // Projected points of one outline, or of the terminator polygon.
   std::vector<plat::POINT> PolygonPoints;
   std::int16_t TimerArmed = 0;  // timer 110 is set

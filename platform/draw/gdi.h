@@ -117,6 +117,11 @@ struct GdiObjectCounts {
 // 1 x 1 bitmap until another is selected; pen black, brush white, font the system font,
 // mix R2_COPYPEN, text black on white, OPAQUE, position (0, 0).
 HDC CreateCompatibleDC(HDC like);
+// A device context drawing on dc's own pixels, through dc's origin, touching only those
+// inside the logical rectangle `area` and dc's clip; its other attributes are fresh, as
+// CreateCompatibleDC's. So a picture can be drawn in place, as a block copy of it made off
+// screen would have left it. 0 when dc draws on nothing.
+HDC CreateClippedDC(HDC dc, const RECT& area);
 BOOL DeleteDC(HDC dc);
 
 // A bitmap of width x height pixels, all black; 0 when a size is not positive or too large.

@@ -118,6 +118,17 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, RECT clip) {
   return AddDc(std::move(dc), surface);
 }
 
+HDC CreateClippedDC(HDC handle, const RECT& area) {
+  const Dc* model = Dcs().Find(handle);
+  if (!model) return HDC();
+  const Target target = TargetOf(*model);
+  if (!target.bitmap) return HDC();
+  const int numColors = model->numColors;
+  const HDC dc = CreateSurfaceDC(model->bitmap, model->origin, ClipToTarget(target, area));
+  SetDeviceColorCount(dc, numColors);
+  return dc;
+}
+
 BOOL DeleteDC(HDC handle) {
   Dc* dc = Dcs().Find(handle);
   if (!dc) return FALSE;

@@ -142,17 +142,14 @@ TEST_F(BaseMap, AnOutlineWithoutAreaPaintsNothingButIsPassed) {
   EXPECT_EQ(canvas.Mask(SeaColour).find('.'), std::string::npos);
 }
 
-TEST_F(BaseMap, RebuildMakesTwoBitmapsWithTheSpareColumnAndRow) {
+TEST_F(BaseMap, RebuildMakesTheBaseMapWithTheSpareColumnAndRow) {
   const GdiObjectCounts before = GetGdiObjectCounts();
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, {0, 0, 472, 240});
-  BITMAP map, frame;
+  BITMAP map;
   ASSERT_TRUE(GetObject(MapView.MapBitmap, &map));
-  ASSERT_TRUE(GetObject(MapView.FrameBitmap, &frame));
   EXPECT_EQ(map.bmWidth, 473);
   EXPECT_EQ(map.bmHeight, 241);
-  EXPECT_EQ(frame.bmWidth, 473);
-  EXPECT_EQ(frame.bmHeight, 241);
   {
     // The same pixels as the base map drawn on its own.
     BaseMapCanvas expected(472, 240);
@@ -166,7 +163,6 @@ TEST_F(BaseMap, RebuildMakesTwoBitmapsWithTheSpareColumnAndRow) {
   EXPECT_EQ(map.bmWidth, 301);
   RebuildMapBitmaps(screen, {0, 0, 0, 150});  // no area: no bitmaps
   EXPECT_FALSE(MapView.MapBitmap);
-  EXPECT_FALSE(MapView.FrameBitmap);
   RebuildMapBitmaps(screen, {0, 0, 200, 100});
   FreeMapBitmaps();
   EXPECT_FALSE(MapView.MapBitmap);

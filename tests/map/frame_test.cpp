@@ -153,6 +153,35 @@ TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
   }
 }
 
+// The frame is drawn straight onto the target: through the target's origin, and on no pixel
+// outside the view, as a block copy of it would have left the target. The marks at the edges
+// (the accelerate mark above the top row, the right equator tick in the spare column) and
+// the panel are drawn too.
+TEST_F(Frame, DrawnInPlaceOnlyInsideTheView) {
+  constexpr int W = 300, H = 150;
+  constexpr COLORREF Outside = RGB(1, 2, 3);
+  Resize(W, H);
+  Shell.AccelerateMode = 1;
+  Shell.PanelMode = 6;
+  SolarState state;
+  state.displayClock = Clock(2024, 6, 21, 12, 0);
+  Canvas alone(W, H);
+  MapView.BlinkPhase = 0;
+  ComposeFrame({0, 0, W, H}, alone.dc(), state);
+
+  Canvas larger(W + 20, H + 12, Outside);
+  const HDC shifted = CreateSurfaceDC(larger.bitmap(), {7, 5}, {0, 0, W + 20, H + 12});
+  MapView.BlinkPhase = 0;
+  ComposeFrame({0, 0, W, H}, shifted, state);
+  DeleteDC(shifted);
+  for (int y = 0; y < H + 12; ++y)
+    for (int x = 0; x < W + 20; ++x) {
+      const bool inside = x >= 7 && x < W + 7 && y >= 5 && y < H + 5;
+      ASSERT_EQ(larger.At(x, y), inside ? alone.At(x - 7, y - 5) : Outside) << x << ", " << y;
+    }
+  EXPECT_EQ(alone.At(W - 1, ComputeProjection({0, 0, W, H}).equatorY), EquatorTickColour);
+}
+
 TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
   const GdiObjectCounts before = GetGdiObjectCounts();
   Resize(300, 150);

@@ -160,7 +160,7 @@ TEST_F(MapViewTest, NothingIsLeftBehind) {
   Seconds(2);
   DestroyWindow(Shell.MainWindow);
   EXPECT_EQ(GetUserObjectCounts(), before);
-  EXPECT_FALSE(MapView.FrameBitmap);
+  EXPECT_FALSE(MapView.MapBitmap);
 }
 
 }  // namespace

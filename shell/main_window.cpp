@@ -48,14 +48,17 @@ void EndingSequence(HWND window) {
   if (Ended) return;
   Ended = true;
   FreeDigitStrip();
-  if (Settings.SaveOnExit == 1) {
-    std::string error;
-    if (!SaveSettings(window, error)) std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
-  }
+  SaveSettingsAtExit(window);
   if (Shell.HelpOpened == 1) WinHelp(window, HelpFileName, HELP_QUIT, 0);
 }
 
 }  // namespace
+
+void SaveSettingsAtExit(HWND window) {
+  if (Settings.SaveOnExit != 1 || !window) return;
+  std::string error;
+  if (!SaveSettings(window, error)) std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
+}
 
 void ApplyFrameForm(HWND window, const RECT& rect) {
   const int width = rect.right - rect.left;

@@ -21,6 +21,10 @@ plat::LRESULT WNDPROC(plat::HWND window, plat::UINT message, plat::WPARAM wParam
 // rectangle less the caption and the status bar (left, top, right, bottom).
 void ApplyFrameForm(plat::HWND window, const plat::RECT& rect);
 
+// Saves the settings when the user chose "Save settings on exit", saying on standard error
+// when they could not be saved. Nothing before the window exists.
+void SaveSettingsAtExit(plat::HWND window);
+
 // Lays the window out again for the current ShowTitle, keeping its top-left corner and the
 // map view's size.
 void RelayoutForTitle(plat::HWND window);

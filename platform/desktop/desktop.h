@@ -15,6 +15,11 @@ namespace plat::desktop {
 // environment, the first window put on the screen (with everything painted in it so far)
 // prints "lumivane: first frame" on standard output.
 bool Install(std::optional<Zoom> zoom);
+// What the program does when its display goes away for good (the X server ended, the
+// connection dropped): save what must not be lost. It runs once, on the program's thread,
+// with no window shown any more; then the backend prints "lumivane: the display went away"
+// on standard error and the program ends with exit code 1. Set it before Install.
+void WhenDisplayLost(void (*save)());
 // Closes every SDL window and SDL itself; the window layer has no backend afterwards, so
 // call it once the message loop has ended.
 void Uninstall();

@@ -2,6 +2,7 @@
 // its windows. Everything runs on the program's one thread; the signal watcher only pushes
 // an event.
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@ namespace plat::desktop {
 namespace {
 
 const char* const NoDisplay = "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')\n";
+const char* const DisplayLost = "lumivane: the display went away\n";
 // For measuring start-up: said on standard output once a window is on the screen.
 const char* const FirstFrameLine = "lumivane: first frame";
 
@@ -67,7 +69,11 @@ class DesktopBackend final : public Backend {
     SettleFocus();
   }
 
+  // The display is gone: nothing is shown from now on.
+  void LoseDisplay() { lost_ = true; }
+
   void Present(HWND window) override {
+    if (lost_) return;
     windows_.Present(window);
     if (sayFirstFrame_ && IsWindowVisible(window)) {
       sayFirstFrame_ = false;
@@ -75,7 +81,9 @@ class DesktopBackend final : public Backend {
       std::fflush(stdout);
     }
   }
-  void Forget(HWND window) override { windows_.Forget(window); }
+  void Forget(HWND window) override {
+    if (!lost_) windows_.Forget(window);
+  }
 
  private:
   void Handle(const SDL_Event& e) {
@@ -161,9 +169,26 @@ class DesktopBackend final : public Backend {
   HWND focusGained_;
   bool focusLost_ = false;
   bool sayFirstFrame_;
+  bool lost_ = false;
 };
 
 std::unique_ptr<DesktopBackend> Installed;
+void (*SaveWhenDisplayLost)() = nullptr;
+
+// Ends the program in order once the display is gone: the program saves, the signal
+// watcher is joined, and no exit handler runs (they would talk to the dead display).
+void EndWithoutDisplay() {
+  static bool ending = false;
+  if (!ending) {
+    ending = true;
+    if (Installed) Installed->LoseDisplay();
+    if (SaveWhenDisplayLost) SaveWhenDisplayLost();
+    std::fputs(DisplayLost, stderr);
+    StopWatchingSignals();
+  }
+  std::fflush(nullptr);
+  _exit(1);
+}
 
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
@@ -203,6 +228,7 @@ bool Install(std::optional<Zoom> zoom) {
     std::fputs(NoDisplay, stderr);
     return false;
   }
+  WhenConnectionLost(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
   Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DisplayDpi()), signalEvent);
@@ -210,6 +236,8 @@ bool Install(std::optional<Zoom> zoom) {
   InstallBackend(Installed.get());
   return true;
 }
+
+void WhenDisplayLost(void (*save)()) { SaveWhenDisplayLost = save; }
 
 void Uninstall() {
   if (!Installed) return;

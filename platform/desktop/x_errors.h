@@ -1,4 +1,5 @@
-// X errors that SDL's own waiting causes and that harm nothing.
+// X errors that SDL's own waiting causes and that harm nothing, and the one that ends the
+// program: the display going away.
 #pragma once
 
 namespace plat::desktop {
@@ -10,5 +11,10 @@ namespace plat::desktop {
 // window's destruction at the end, and the default handler would end a clean exit with
 // exit code 1.
 void IgnoreLateWakeups();
+
+// Xlib calls `ended` when the connection to the display breaks (the X server ended or the
+// connection dropped). It must not return: Xlib would end the program itself, with every
+// exit handler, while a thread still runs.
+void WhenConnectionLost(void (*ended)());
 
 }  // namespace plat::desktop

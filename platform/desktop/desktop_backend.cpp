@@ -15,6 +15,7 @@
 #include "platform/desktop/sdl_windows.h"
 #include "platform/desktop/signals.h"
 #include "platform/desktop/x_errors.h"
+#include "platform/desktop/x_resources.h"
 #include "platform/window/backend.h"
 
 namespace plat::desktop {
@@ -34,6 +35,13 @@ std::optional<float> DisplayDpi() {
   float diagonal = 0;
   if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0) return std::nullopt;
   return diagonal;
+}
+
+// Nothing is asked of the display when the zoom was given.
+DensityHints DensityOfDesktop(std::optional<Zoom> requested, const char* driver) {
+  if (requested) return {};
+  bool x11 = driver && std::string(driver) == "x11";
+  return {Environment("GDK_SCALE"), Environment("QT_SCALE_FACTOR"), x11 ? XftDpiResource() : "", DisplayDpi()};
 }
 
 class DesktopBackend final : public Backend {
@@ -231,7 +239,7 @@ bool Install(std::optional<Zoom> zoom) {
   WhenConnectionLost(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
-  Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DisplayDpi()), signalEvent);
+  Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DensityOfDesktop(zoom, opened)), signalEvent);
   WatchSignals(signalEvent);
   InstallBackend(Installed.get());
   return true;

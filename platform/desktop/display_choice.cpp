@@ -1,6 +1,8 @@
 #include "platform/desktop/display_choice.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -21,11 +23,37 @@ bool AcceptsOpenedDriver(const std::string& opened, const std::string& videoDriv
   return false;
 }
 
-Zoom ChooseZoom(std::optional<Zoom> requested, std::optional<float> dpi) {
+namespace {
+
+constexpr float DotsPerInchPerStep = 96;
+
+// A positive number written whole, blanks around it allowed.
+std::optional<float> PositiveNumber(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin != end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  while (end != begin && std::isspace(static_cast<unsigned char>(end[-1]))) --end;
+  float value = 0;
+  const auto [stop, ec] = std::from_chars(begin, end, value);
+  if (begin == end || ec != std::errc() || stop != end || !std::isfinite(value) || value <= 0) return std::nullopt;
+  return value;
+}
+
+// Clamped as a float first: an absurd value must not overflow the int.
+Zoom ZoomOfFactor(float factor) {
+  return Zoom::Nearest(static_cast<int>(std::clamp(std::floor(factor), 1.0f, float(Zoom::Largest))));
+}
+
+}  // namespace
+
+Zoom ChooseZoom(std::optional<Zoom> requested, const DensityHints& hints) {
   if (requested) return *requested;
-  if (!dpi || !std::isfinite(*dpi)) return Zoom();
-  // Clamped as a float first: an absurd report must not overflow the int.
-  return Zoom::Nearest(static_cast<int>(std::clamp(std::floor(*dpi / 96.0f), 1.0f, float(Zoom::Largest))));
+  for (const std::string* scale : {&hints.gdkScale, &hints.qtScaleFactor})
+    if (auto factor = PositiveNumber(*scale)) return ZoomOfFactor(*factor);
+  if (auto dpi = PositiveNumber(hints.xftDpi)) return ZoomOfFactor(*dpi / DotsPerInchPerStep);
+  if (hints.displayDpi && std::isfinite(*hints.displayDpi) && *hints.displayDpi > 0)
+    return ZoomOfFactor(*hints.displayDpi / DotsPerInchPerStep);
+  return Zoom();
 }
 
 }  // namespace plat::desktop

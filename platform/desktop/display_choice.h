@@ -25,8 +25,18 @@ std::optional<std::string> DriverToRequest(const DisplayEnvironment& environment
 // accepted only when SDL_VIDEODRIVER (a comma-separated list) names them.
 bool AcceptsOpenedDriver(const std::string& opened, const std::string& videoDriver);
 
-// The zoom: the one requested, else one step per 96 dpi of the display's density, rounded
-// down, from 1 to the largest (1 when the display reports none).
-Zoom ChooseZoom(std::optional<Zoom> requested, std::optional<float> dpi);
+// What the desktop says about its density; empty or nothing where it says nothing.
+struct DensityHints {
+  std::string gdkScale;             // GDK_SCALE
+  std::string qtScaleFactor;        // QT_SCALE_FACTOR
+  std::string xftDpi;               // the X resource Xft.dpi
+  std::optional<float> displayDpi;  // the density the display reports
+};
+
+// The zoom, by the desktop's conventions, the first that says something: the one requested;
+// the integer part of GDK_SCALE, then of QT_SCALE_FACTOR; one step per 96 dots per inch of
+// Xft.dpi, then of the display's density; else 1. Each is held from 1 to the largest; a
+// value that is no positive number says nothing.
+Zoom ChooseZoom(std::optional<Zoom> requested, const DensityHints& hints);
 
 }  // namespace plat::desktop

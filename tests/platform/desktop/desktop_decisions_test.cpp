@@ -110,18 +110,39 @@ TEST(Zoom, OnlyWholeFactorsUpToTheLargest) {
   EXPECT_EQ(Zoom::Nearest(99).Factor(), Zoom::Largest);
 }
 
-TEST(DisplayChoice, ZoomFromTheDensityUnlessForced) {
+TEST(DisplayChoice, ZoomByTheDesktopsConventionsInOrder) {
   struct Case {
+    const char* what;
     int requested;  // 0: none
-    std::optional<float> dpi;
+    DensityHints hints;
     int zoom;
   } const cases[] = {
-      {0, std::nullopt, 1}, {0, 96.0f, 1},  {0, 191.9f, 1}, {0, 192.0f, 2},     {0, 300.0f, 3},
-      {0, 72.0f, 1},        {0, 0.0f, 1},   {0, -5.0f, 1},  {0, 1e30f, 4},      {0, NAN, 1},
-      {0, 600.0f, 4},       {1, 300.0f, 1}, {2, std::nullopt, 2}, {4, 96.0f, 4},
+      {"nothing said", 0, {}, 1},
+      {"--zoom before everything", 3, {"2", "2", "384", 384.0f}, 3},
+      {"--zoom 1 on a dense screen", 1, {"", "", "", 300.0f}, 1},
+      {"GDK_SCALE", 0, {"2", "", "", std::nullopt}, 2},
+      {"GDK_SCALE before the rest", 0, {"3", "2", "96", 96.0f}, 3},
+      {"GDK_SCALE of 1 decides too", 0, {"1", "2", "192", 192.0f}, 1},
+      {"QT_SCALE_FACTOR's integer part", 0, {"", "2.75", "", std::nullopt}, 2},
+      {"QT_SCALE_FACTOR below 1", 0, {"", "0.5", "192", std::nullopt}, 1},
+      {"QT_SCALE_FACTOR before Xft.dpi", 0, {"", "3", "96", std::nullopt}, 3},
+      {"Xft.dpi, one step per 96", 0, {"", "", "192", std::nullopt}, 2},
+      {"Xft.dpi just under a step", 0, {"", "", "287.9", 96.0f}, 2},
+      {"Xft.dpi with blanks", 0, {"", "", " 288 ", std::nullopt}, 3},
+      {"Xft.dpi below 96", 0, {"", "", "72", 300.0f}, 1},
+      {"Xft.dpi before the display", 0, {"", "", "96", 300.0f}, 1},
+      {"the display's density", 0, {"", "", "", 192.0f}, 2},
+      {"the display just under a step", 0, {"", "", "", 191.9f}, 1},
+      {"held at the largest zoom", 0, {"9", "", "", std::nullopt}, Zoom::Largest},
+      {"absurd density held too", 0, {"", "", "1e30", std::nullopt}, Zoom::Largest},
+      {"unreadable GDK_SCALE says nothing", 0, {"two", "", "", 192.0f}, 2},
+      {"negative QT_SCALE_FACTOR says nothing", 0, {"", "-2", "192", std::nullopt}, 2},
+      {"zero GDK_SCALE says nothing", 0, {"0", "", "", std::nullopt}, 1},
+      {"trailing words make no number", 0, {"2x", "", "", std::nullopt}, 1},
+      {"NaN says nothing", 0, {"nan", "inf", "", NAN}, 1},
+      {"no density reported", 0, {"", "", "", -5.0f}, 1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ChooseZoom(Zoom::Of(c.requested), c.dpi).Factor(), c.zoom) << c.requested << " " << c.dpi.value_or(-1);
+  for (const Case& c : cases) EXPECT_EQ(ChooseZoom(Zoom::Of(c.requested), c.hints).Factor(), c.zoom) << c.what;
 }
 
 TEST(DisplayChoice, TheDriverToAskFor) {

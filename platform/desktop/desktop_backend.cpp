@@ -50,10 +50,7 @@ class DesktopBackend final : public Backend {
       : signalEvent_(signalEvent),
         windows_(zoom),
         start_(std::chrono::steady_clock::now()),
-        sayFirstFrame_(Environment("LUMIVANE_SAY_FIRST_FRAME") == "1") {
-    // A menu and its submenu, or a dropped-down list.
-    windows_.PrepareMenus(2);
-  }
+        sayFirstFrame_(Environment("LUMIVANE_SAY_FIRST_FRAME") == "1") {}
 
   std::int64_t NowMs() override {
     using namespace std::chrono;
@@ -65,6 +62,12 @@ class DesktopBackend final : public Backend {
   SIZE ScreenSize() override { return windows_.ScreenSize().value_or(SIZE{640, 480}); }
 
   void Wait(std::int64_t deadlineMs) override {
+    if (!menusPrepared_) {
+      // A menu and its submenu, or a dropped-down list; made at the first wait for input,
+      // when the first frame is up, so that they cost the start nothing.
+      windows_.PrepareMenus(2);
+      menusPrepared_ = true;
+    }
     windows_.SyncStackingAndFocus();
     int timeout = -1;
     if (deadlineMs >= 0) timeout = static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, 1 << 30));
@@ -178,6 +181,7 @@ class DesktopBackend final : public Backend {
   bool focusLost_ = false;
   bool sayFirstFrame_;
   bool lost_ = false;
+  bool menusPrepared_ = false;
 };
 
 std::unique_ptr<DesktopBackend> Installed;
@@ -201,10 +205,9 @@ void EndWithoutDisplay() {
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
   if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-  // Software drawing needs no OpenGL context, which would cost about 100 MB and 5 threads.
+  // Window surfaces in memory need no OpenGL context, which would cost about 100 MB and 5
+  // threads.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A clock must not keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The pointer stays captured while a button is down, also outside the window.

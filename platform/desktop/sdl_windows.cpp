@@ -67,7 +67,6 @@ SdlWindows::Shown SdlWindows::Create(bool menu) {
   s.menu = menu;
   s.window.reset(SDL_CreateWindow("", ParkedAt, ParkedAt, 1, 1, flags));
   if (!s.window) return s;
-  s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (menu) {
     SDL_ShowWindow(s.window.get());
     // Should it have taken the keyboard, it goes back.
@@ -151,20 +150,23 @@ void SdlWindows::Draw(Shown& s, HWND window) {
   int width = s.placed.right - s.placed.left, height = s.placed.bottom - s.placed.top;
   BITMAP size;
   if (!s.pixels || !GetObject(s.pixels.get(), &size) || size.bmWidth != width || size.bmHeight != height) {
-    s.texture.reset();
+    s.source.reset();
     s.pixels.reset(CreateCompatibleBitmap(HDC(), width, height));
-    s.texture.reset(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!s.pixels) return;
+    s.source.reset(SDL_CreateRGBSurfaceWithFormatFrom(BitmapPixels(s.pixels.get()).data(), width, height, 32,
+                                                      width * 4, SDL_PIXELFORMAT_RGB888));
+    if (s.source) SDL_SetSurfaceBlendMode(s.source.get(), SDL_BLENDMODE_NONE);
   }
-  if (!s.pixels || !s.texture) return;
+  if (!s.source) return;
   ComposeWindow(window, s.pixels.get(), {0, 0});
-  SDL_UpdateTexture(s.texture.get(), nullptr, BitmapPixels(s.pixels.get()).data(), width * 4);
   Render(s);
 }
 
 void SdlWindows::Render(Shown& s) {
-  if (!s.texture) return;
-  SDL_RenderCopy(s.renderer.get(), s.texture.get(), nullptr, nullptr);
-  SDL_RenderPresent(s.renderer.get());
+  SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
+  if (!s.source || !screen) return;
+  SDL_BlitScaled(s.source.get(), nullptr, screen, nullptr);
+  SDL_UpdateWindowSurface(s.window.get());
 }
 
 void SdlWindows::Present(HWND window) {
@@ -176,7 +178,7 @@ void SdlWindows::Present(HWND window) {
     return;
   }
   Shown& s = Ensure(window);
-  if (!s.window || !s.renderer) return;
+  if (!s.window) return;
   std::string title = GetWindowText(window);
   if (title != s.title) {
     s.title = title;
@@ -208,10 +210,9 @@ void SdlWindows::Forget(HWND window) {
   if (!s.window) return;
   bySdlId_.erase(SDL_GetWindowID(s.window.get()));
   Hide(s);
-  // Only the SDL window and its renderer are kept for the next one.
+  // Only the SDL window is kept for the next one.
   Shown spare;
   spare.window = std::move(s.window);
-  spare.renderer = std::move(s.renderer);
   spare.menu = s.menu;
   spare.placed = s.placed;
   spare_.push_back(std::move(spare));

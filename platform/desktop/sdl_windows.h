@@ -1,12 +1,13 @@
 // The SDL windows that show the platform's top-level windows: one borderless SDL window per
-// visible top-level window at its screen place times the zoom, its pixels streamed into a
-// texture of the window's logical size that SDL scales by the zoom (nearest neighbour).
+// visible top-level window at its screen place times the zoom. The window is composed into a
+// bitmap of its logical size, which SDL scales by the zoom (nearest neighbour) straight onto
+// the SDL window's own surface: one copy besides the composing, and no texture.
 // Windows that go away are hidden, once the keyboard has moved on, and kept for the next
 // one: destroying a just-closed SDL window has crashed X clients here (BadWindow). Menu
 // windows are parked off screen instead of hidden (see Create).
 #pragma once
 
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_surface.h>
 #include <SDL2/SDL_video.h>
 
 #include <cstdint>
@@ -68,12 +69,11 @@ class SdlWindows {
   };
 
   // One SDL window and what draws into it, released together when the record goes (the
-  // members in reverse order: texture, renderer, window).
+  // members in reverse order).
   struct Shown {
     Owned<SDL_Window, SDL_DestroyWindow> window;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    Owned<SDL_Texture, SDL_DestroyTexture> texture;
     std::unique_ptr<void, BitmapDeleter> pixels;  // the window's logical pixels
+    Owned<SDL_Surface, SDL_FreeSurface> source;    // the same pixels as SDL sees them
     bool menu = false;      // a popup menu or dropped-down list: never takes the keyboard
     RECT placed{};          // logical screen rectangle last given to SDL
     bool shown = false;
@@ -94,6 +94,7 @@ class SdlWindows {
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
   void Draw(Shown& s, HWND window);
+  // Puts the window's pixels, scaled by the zoom, on its SDL window.
   void Render(Shown& s);
   static SDL_HitTestResult HitTest(SDL_Window* sdl, const SDL_Point* area, void* self);
 

@@ -2,9 +2,11 @@
 #
 #   bench_load                       prints the machine's load averages (the figures are
 #                                    only as good as the quiet around them)
-#   bench_start_median LINE CMD...   starts the program 10 times, each until the first line
-#                                    it prints (which must be LINE), and prints the median and
-#                                    every start in milliseconds from exec
+#   bench_start_ms LINE CMD...       starts the program until the first line it prints
+#                                    (which must be LINE), ends it, and prints the
+#                                    milliseconds from exec to that line
+#   bench_start_median LINE CMD...   the same 10 times: prints the median and every start
+#   bench_median N...                the median of the numbers
 #   bench_cpu_ns PID                 CPU time of all the process's threads so far, in ns
 #   bench_cpu_share NS SECS          prints NS of CPU over SECS of real time as % of a core
 #   bench_memory PID                 prints the peak RSS and the thread count
@@ -13,8 +15,7 @@ bench_load() {
   echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) cores"
 }
 
-# Milliseconds from exec to the program's first line.
-bench_start_ms() {
+bench_start_us() {
   local line=$1 begin end said
   shift
   begin=$(date +%s%N)
@@ -24,14 +25,21 @@ bench_start_ms() {
   [ "$said" = "$line" ] || e2e_fail "the program said '$said'"
   kill -TERM "$PROGRAM_PID"
   wait "$PROGRAM_PID" || true
-  echo $(((end - begin) / 1000000))
+  echo $(((end - begin) / 1000))
+}
+
+bench_start_ms() {
+  echo $(($(bench_start_us "$@") / 1000))
+}
+
+bench_median() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 bench_start_median() {
-  local starts=() sorted
+  local starts=()
   for _ in $(seq 10); do starts+=("$(bench_start_ms "$@")"); done
-  sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
-  echo "exec to first frame: median $(((sorted[4] + sorted[5]) / 2)) ms (all: ${starts[*]})"
+  echo "exec to first frame: median $(bench_median "${starts[@]}") ms (all: ${starts[*]})"
 }
 
 # The scheduler's run time of each thread, in ns: finer than the clock ticks of /proc/PID/stat.

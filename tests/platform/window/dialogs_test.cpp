@@ -139,6 +139,46 @@ TEST_F(DialogsTest, KeysMoveTheFocusSetTheControlsAndEnterPressesTheDefaultButto
   EXPECT_EQ(GetActiveWindow(), owner_);
 }
 
+TEST_F(DialogsTest, EnterPressesNoDisabledDefaultButton) {
+  int result = Run({
+      [] {
+        EnableWindow(GetDlgItem(seen.dialog, IDOK), FALSE);
+        SetFocus(GetDlgItem(seen.dialog, 411));  // Enter there means the default button
+        headless::PressKey(VK_RETURN);
+      },
+      [] {
+        EXPECT_TRUE(seen.commands.empty()) << "Enter pressed the disabled OK";
+        headless::PressKey(VK_ESCAPE);
+      },
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(seen.commands, (std::vector<WPARAM>{IDCANCEL}));
+}
+
+TEST_F(DialogsTest, EnterInTheOpenListTakesTheHighlightedEntryAndLeavesTheDialogOpen) {
+  int result = Run({
+      [] {
+        SetFocus(GetDlgItem(seen.dialog, 410));
+        headless::PressKeys({VK_MENU, VK_DOWN});  // opens on entry 3
+      },
+      [] {
+        ASSERT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        headless::PressKey(VK_DOWN);
+        headless::PressKey(VK_DOWN);
+        headless::PressKey(VK_RETURN);
+      },
+      [] {
+        EXPECT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+        EXPECT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETCURSEL, 0, 0), 5);
+        EXPECT_TRUE(seen.commands.empty() || seen.commands == std::vector<WPARAM>{410})
+            << "Enter in the open list reached the default button";
+        headless::PressKey(VK_RETURN);
+      },
+  });
+  EXPECT_EQ(result, 7);
+  EXPECT_EQ(seen.selectionAtOk, 5);
+}
+
 TEST_F(DialogsTest, EscapeIsCommandTwo) {
   EXPECT_EQ(Run({[] { headless::PressKey(VK_ESCAPE); }}), 0);
   EXPECT_EQ(seen.commands, (std::vector<WPARAM>{IDCANCEL}));

@@ -40,6 +40,20 @@ class MenusTest : public WindowTest {
     }
     Drain();
   }
+  // The centre of a row of the open menu, on the screen. Rows are one system-font line and 3
+  // pixels high, inside a one-pixel border; the rows asked for here lie above any separator.
+  static POINT RowCentre(int row) {
+    HWND menu = FindWindow("#menu", nullptr);
+    EXPECT_TRUE(menu) << "no menu is open";
+    RECT r;
+    GetWindowRect(menu, &r);
+    HDC dc = CreateCompatibleDC(HDC());
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    DeleteDC(dc);
+    int height = tm.tmHeight + 3;
+    return {(r.left + r.right) / 2, r.top + 1 + row * height + height / 2};
+  }
   std::vector<WPARAM> SystemCommands() {
     std::vector<WPARAM> out;
     for (const Received& r : Log())
@@ -87,14 +101,27 @@ TEST_F(MenusTest, AClickOnTheBoxOpensTheMenuAndAClickOnAnItemChoosesIt) {
   GetWindowRect(main_, &frame);
   Script script({
       [&] { headless::Click({frame.left + 10, frame.top + 10}); },
-      [&] {
-        // "Mi&nimize" is the fourth item; items are one system-font line high.
-        headless::PressKey('N');
-      },
+      [&] { headless::Click(RowCentre(3)); },  // "Mi&nimize"
   });
   RunLoop(script);
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_MOUSEMENU, SC_MINIMIZE}));
   EXPECT_TRUE(IsIconic(main_));
+}
+
+TEST_F(MenusTest, AClickOnAGrayedItemChoosesNothingAndLeavesTheMenuOpen) {
+  RECT frame;
+  GetWindowRect(main_, &frame);
+  Script script({
+      [&] { headless::Click({frame.left + 10, frame.top + 10}); },
+      [&] { headless::Click(RowCentre(0)); },  // "&Restore", grayed while the window is restored
+      [&] {
+        EXPECT_TRUE(FindWindow("#menu", nullptr)) << "the menu closed";
+        headless::PressKey(VK_ESCAPE);
+      },
+  });
+  RunLoop(script);
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_MOUSEMENU}));
+  EXPECT_FALSE(IsIconic(main_));
 }
 
 TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {

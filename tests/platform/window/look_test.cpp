@@ -2,13 +2,13 @@
 // dialog's caption, texts, default button and focus mark, a dropped-down list, a message box
 // and the help viewer. The pictures are also written (look_*.png beside the test output)
 // for a person to look at.
-#include <cstdio>
 #include <fstream>
 
 #include "platform/window/backend.h"
 #include "platform/window/dialog_template.h"
 #include "tests/platform/window/script.h"
 #include "tests/platform/window/window_fixture.h"
+#include "tests/scratch_dir.h"
 
 namespace plat::testing {
 namespace {
@@ -125,7 +125,6 @@ TEST_F(LookTest, ATitledWindowsFrame) {
   };
   for (const Point& p : points) EXPECT_EQ(PixelAt(picture, p.x, p.y), p.colour) << p.what;
   SaveOnFailure(picture, "frame");
-  WritePng(picture, "look_window.png");
   DeleteObject(picture);
 }
 
@@ -143,8 +142,7 @@ TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
     Script script({
         [] { headless::PressKeys({VK_MENU, VK_SPACE}); },
         [] { headless::PressKeys({VK_UP, VK_RIGHT, VK_DOWN}); },
-        [] {
-          EXPECT_TRUE(headless::WriteScreenPng("look_system_menu.png"));
+        [this] {
           HBITMAP screen = headless::RenderScreen();
           std::vector<HWND> shown = ShownTopLevels();
           ASSERT_EQ(shown.size(), 3u);  // the window, the menu, its popup
@@ -167,6 +165,7 @@ TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
           EXPECT_GT(ptop, popup.top + 10);
           EXPECT_GT(Count(screen, {popup.left + 1, ptop, popup.left + 18, pbottom}, White), 5) << "tick";
           EXPECT_EQ(Count(screen, {popup.left + 1, popup.top + 1, popup.left + 18, ptop}, Black), 0) << "no tick";
+          SaveOnFailure(screen, "system_menu");
           DeleteObject(screen);
           headless::PressKey(VK_ESCAPE);
           headless::PressKey(VK_ESCAPE);
@@ -207,7 +206,6 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
           CheckDlgButton(dialog, 411, BST_CHECKED);
         },
         [this] {
-          EXPECT_TRUE(headless::WriteWindowPng(dialog, "look_dialog.png"));
           HBITMAP picture = headless::RenderWindow(dialog);
           RECT window;
           GetWindowRect(dialog, &window);
@@ -233,7 +231,6 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
           headless::PressKeys({VK_MENU, VK_DOWN});
         },
         [this] {
-          EXPECT_TRUE(headless::WriteScreenPng("look_dialog_list.png"));
           HBITMAP screen = headless::RenderScreen();
           RECT list = Within(ShownTopLevels().back());
           // The current entry, the second, highlighted with white text: one entry's height
@@ -257,7 +254,6 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
   }
   {
     Script script({[this] {
-      EXPECT_TRUE(headless::WriteScreenPng("look_message_box.png"));
       HBITMAP screen = headless::RenderScreen();
       HWND box = GetActiveWindow();
       ExpectActiveCaption(screen, CaptionOf(box), "message box caption");
@@ -276,14 +272,14 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
 
 TEST_F(LookTest, HelpViewerPicture) {
   HWND main = MakeTitledWindow();
-  std::string path = "look_help.hlp";
+  lumivane::test::ScratchDir dir("look-help");
+  std::string path = dir / "look_help.hlp";
   std::ofstream(path) << "title: Lumivane Help\n== Contents\nLumivane shows the day and the night on a map of the "
                          "world, turned so that the sun stands over the middle.\n\nPress Tab to run the clock fast.\n"
                          "== Location Settings\nkeywords: Location\nThe observer's place.\n== Settings\n";
   ASSERT_TRUE(WinHelp(main, path.c_str(), HELP_INDEX, 0));
   Drain();
   HWND viewer = FindWindow(nullptr, "Lumivane Help");
-  EXPECT_TRUE(headless::WriteWindowPng(viewer, "look_help.png"));
   HBITMAP picture = headless::RenderWindow(viewer);
   RECT window;
   GetWindowRect(viewer, &window);
@@ -300,7 +296,6 @@ TEST_F(LookTest, HelpViewerPicture) {
   SaveOnFailure(picture, "help");
   DeleteObject(picture);
   WinHelp(main, path.c_str(), HELP_QUIT, 0);
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "map/night_shading.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "ephemeris/angles.h"
 #include "map/base_map.h"
@@ -21,8 +23,70 @@ void FillNightRect(HDC dc, HBRUSH brush, int left, int top, int right, int botto
   DeleteObject(region);
 }
 
+// How near a pixel boundary (in rows) a sample's row may come before it is recomputed: far
+// wider than the few units in the last place by which the arithmetic can stray.
+constexpr double RowMargin = 1e-4;
+
+// The terminator's samples for one view, kept from frame to frame. Each sample's row stays
+// the same over a range of slopes (-1 / tan of the declination), and the slope moves only a
+// little from one frame to the next, so a sample is recomputed only when the slope leaves
+// its range: the rows are always those computed afresh.
+struct TerminatorSample {
+  double cosine = 0;  // of the sample's hour angle
+  int y = 0;
+  double lowSlope = NAN;  // the slopes for which y stays; none at first
+  double highSlope = NAN;
+};
+struct TerminatorSamples {
+  int width = 0;
+  int16_t equatorY = 0;
+  double degPerPixelY = 0;
+  std::vector<TerminatorSample> samples;
+};
+TerminatorSamples Kept;
+
+// The hour angle starts at -pi in column 0 and grows by one step every second column.
+void SampleHourAngles(const MapProjection& projection, int w) {
+  Kept = {w, projection.equatorY, projection.degPerPixelY, {}};
+  const double step = 2 * (TwoPi / w);
+  double hourAngle = -Pi;
+  for (int x = 0; x <= w + 1; x += 2) {
+    Kept.samples.push_back({std::cos(hourAngle)});
+    hourAngle += step;
+  }
+}
+
+// cosine * slope at which a sample lies `rows` rows from the equator; infinite beyond reach.
+double ProductAtRows(double rows, const MapProjection& projection) {
+  const double latitude = rows * projection.degPerPixelY / RadToDeg;
+  if (latitude >= Pi / 2) return INFINITY;
+  if (latitude <= -Pi / 2) return -INFINITY;
+  return std::tan(latitude);
+}
+
+void Recompute(TerminatorSample& sample, const MapProjection& projection, double slope) {
+  const double latitude = std::atan(sample.cosine * slope);
+  const double rows = latitude / projection.degPerPixelY * RadToDeg;
+  sample.y = projection.equatorY - TruncToPixel(rows);
+  // The rows that truncate alike: [k, k + 1) above the equator, (k - 1, k] below it,
+  // (-1, 1) for 0; kept RowMargin inside.
+  const double whole = std::trunc(rows);
+  const double low = (whole > 0 ? whole : whole - 1) + RowMargin;
+  const double high = (whole < 0 ? whole : whole + 1) - RowMargin;
+  if (!(rows >= low && rows <= high) || std::fabs(whole) > INT16_MAX - 1 || sample.cosine == 0) {
+    sample.lowSlope = sample.highSlope = slope;  // this slope only
+    return;
+  }
+  // rows rises with cosine * slope.
+  const double lowProduct = ProductAtRows(low, projection), highProduct = ProductAtRows(high, projection);
+  sample.lowSlope = (sample.cosine > 0 ? lowProduct : highProduct) / sample.cosine;
+  sample.highSlope = (sample.cosine > 0 ? highProduct : lowProduct) / sample.cosine;
+}
+
 // The terminator sampled every second column, closed on the dark pole's side.
 void TerminatorPolygon(const MapProjection& projection, int w, int h, double declination) {
+  if (Kept.width != w || Kept.equatorY != projection.equatorY || Kept.degPerPixelY != projection.degPerPixelY)
+    SampleHourAngles(projection, w);
   MapView.PolygonPoints.clear();
   if (declination > 0) {
     MapView.PolygonPoints.push_back({0, h});
@@ -31,12 +95,11 @@ void TerminatorPolygon(const MapProjection& projection, int w, int h, double dec
     MapView.PolygonPoints.push_back({0, 0});
   }
   const double slope = std::tan(declination * DegToRad + Pi / 2);  // -1 / tan(declination)
-  const double step = 2 * (TwoPi / w);
-  double hourAngle = -Pi;
-  for (int x = 0; x <= w + 1; x += 2) {
-    const double latitude = std::atan(std::cos(hourAngle) * slope);
-    MapView.PolygonPoints.push_back({x, projection.equatorY - TruncToPixel(latitude / projection.degPerPixelY * RadToDeg)});
-    hourAngle += step;
+  int x = 0;
+  for (TerminatorSample& sample : Kept.samples) {
+    if (!(slope >= sample.lowSlope && slope <= sample.highSlope)) Recompute(sample, projection, slope);
+    MapView.PolygonPoints.push_back({x, sample.y});
+    x += 2;
   }
   if (declination > 0) MapView.PolygonPoints.push_back({w, h});
 }

@@ -8,4 +8,5 @@ constexpr plat::COLORREF NightBrushColour = plat::RGB(128, 128, 128);
 
 // On a device of more than 16 colours each night pixel keeps only the top bit of each channel
 // (picture AND brush); otherwise it becomes NOT (picture OR brush). The mix mode is restored.
+// The terminator's rows are kept for the next call and recomputed only where they change.
 void ShadeNight(plat::HDC frameDc, const plat::RECT& view, double declination);

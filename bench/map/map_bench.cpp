@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdint>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,8 @@ namespace {
 using namespace plat;
 
 constexpr RECT Largest{0, 0, LargestMapView.cx, LargestMapView.cy};
-constexpr std::size_t FrameBytes = std::size_t(LargestMapView.cx + 1) * (LargestMapView.cy + 1) * sizeof(COLORREF);
+// The frame's pixels at the largest view.
+constexpr std::size_t FrameBytes = std::size_t(LargestMapView.cx) * LargestMapView.cy * sizeof(COLORREF);
 
 void BM_MemcpyFrameBytes(benchmark::State& state) {
   std::vector<char> from(FrameBytes, 1), to(FrameBytes);
@@ -35,7 +38,31 @@ void BM_MemcpyFrameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFrameBytes)->Unit(benchmark::kMicrosecond);
 
-void BM_ComposeFrame(benchmark::State& state) {
+// This thread's CPU time: a loaded machine disturbs it less than the real time.
+std::int64_t CpuNs() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// CPU nanoseconds of one memcpy of the frame's bytes, the mean of a few hundred.
+double MemcpyFloorNs() {
+  constexpr int Rounds = 300;
+  std::vector<char> from(FrameBytes, 1), to(FrameBytes);
+  const std::int64_t begin = CpuNs();
+  for (int round = 0; round < Rounds; ++round) {
+    std::memcpy(to.data(), from.data(), FrameBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return double(CpuNs() - begin) / Rounds;
+}
+
+// Frames at the largest view onto a target of the view's size, the clock stepping by
+// `seconds` per frame: 0 is one moment redrawn (paints), 60 real time, 86400 a day a frame.
+// The memcpys counter is the frame's CPU time over a memcpy of the frame's bytes measured
+// beside it (target: at most 4).
+void BM_ComposeFrame(benchmark::State& state, int seconds) {
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, Largest);
   const HBITMAP target = CreateCompatibleBitmap(screen, Largest.right, Largest.bottom);
@@ -43,16 +70,25 @@ void BM_ComposeFrame(benchmark::State& state) {
   SolarTick.Location = {7.1, 50.73, 1, 0};
   SolarState solar;
   solar.displayClock = 1718971200;  // 2024-06-21 12:00: a long terminator
+  const double floorBefore = MemcpyFloorNs();
+  std::int64_t spent = 0;
   for (auto _ : state) {
+    const std::int64_t begin = CpuNs();
     ComposeFrame(Largest, screen, solar);
     benchmark::ClobberMemory();
+    spent += CpuNs() - begin;
+    solar.displayClock += seconds;
   }
+  const double floorNs = (floorBefore + MemcpyFloorNs()) / 2;
+  state.counters["memcpys"] = double(spent) / double(state.iterations()) / floorNs;
   SelectObject(screen, previous);
   DeleteObject(target);
   DeleteDC(screen);
   FreeMapBitmaps();
 }
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComposeFrame, OneMoment, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComposeFrame, RealTime, 60)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComposeFrame, DayAFrame, 86400)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildMapBitmaps(benchmark::State& state) {
   const HDC screen = CreateCompatibleDC(nullptr);

@@ -13,6 +13,43 @@ std::uintptr_t NextHandleValue() {
 
 namespace {
 
+// Pixel memory of deleted bitmaps, for new bitmaps of the same size: a view or window
+// rebuilt at a size it had reuses pages already mapped instead of faulting in fresh zeroed
+// ones. Only large buffers are worth keeping, and only a few, the latest first, so that
+// little memory stays held after the sizes have changed.
+class PixelStore {
+ public:
+  void Keep(std::vector<COLORREF>&& pixels) {
+    const std::size_t bytes = pixels.capacity() * sizeof(COLORREF);
+    if (bytes < MinimumBytes || bytes > MaximumBytes) return;
+    if (kept_.size() == Count) kept_.pop_back();
+    kept_.insert(kept_.begin(), std::move(pixels));
+  }
+  // count black pixels, in kept memory when some fits exactly.
+  std::vector<COLORREF> Take(std::size_t count) {
+    std::vector<COLORREF> pixels;
+    const auto fits = std::find_if(kept_.begin(), kept_.end(), [&](const auto& p) { return p.capacity() == count; });
+    if (fits != kept_.end()) {
+      pixels = std::move(*fits);
+      kept_.erase(fits);
+    }
+    pixels.assign(count, RGB(0, 0, 0));
+    return pixels;
+  }
+
+ private:
+  static constexpr std::size_t MinimumBytes = 64 * 1024;
+  static constexpr std::size_t MaximumBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t Count = 4;
+  std::vector<std::vector<COLORREF>> kept_;
+};
+
+// Never destroyed, as the object tables: bitmaps may be deleted during exit.
+PixelStore& KeptPixels() {
+  static auto* store = new PixelStore;
+  return *store;
+}
+
 HBITMAP StockBitmap() {
   static HBITMAP stock = [] {
     auto bitmap = std::make_unique<Bitmap>();
@@ -70,12 +107,14 @@ RECT Intersect(const RECT& a, const RECT& b) {
   return r;
 }
 
+Bitmap::~Bitmap() { KeptPixels().Keep(std::move(pixels)); }
+
 HBITMAP AddBitmap(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return HBITMAP();
   auto bitmap = std::make_unique<Bitmap>();
   bitmap->width = width;
   bitmap->height = height;
-  bitmap->pixels.assign(std::size_t(width) * std::size_t(height), RGB(0, 0, 0));
+  bitmap->pixels = KeptPixels().Take(std::size_t(width) * std::size_t(height));
   return Bitmaps().Add(std::move(bitmap));
 }
 

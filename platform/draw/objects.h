@@ -18,6 +18,10 @@ struct Selectable {
 };
 
 struct Bitmap : Selectable {
+  Bitmap() = default;
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  ~Bitmap();  // its pixel memory is kept for a new bitmap of the same size
   int width = 0;
   int height = 0;
   std::vector<COLORREF> pixels;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "tests/map/map_fixture.h"
 
 namespace {
@@ -129,6 +132,55 @@ TEST_F(NightShading, OddWidthSamplesPastTheSpareColumn) {
   EXPECT_TRUE(frame.Dark(472, 100));
   EXPECT_TRUE(frame.Dark(0, 100));
   EXPECT_FALSE(frame.Dark(236, 200));
+}
+
+// The samples as described, computed afresh: theta from -pi by 2 * (2 pi / W) every second
+// column, phi = atan(cos theta * tan(delta + pi / 2)), y = equatorY - trunc(phi / degPerPixelY
+// * 57.29577951308232).
+std::vector<int> FreshRows(int w, int h, double declination) {
+  const MapProjection p = ComputeProjection({0, 0, w, h});
+  const double slope = std::tan(declination * 0.017453292519943 + 3.141592653589793 / 2);
+  std::vector<int> rows;
+  double theta = -3.141592653589793;
+  for (int x = 0; x <= w + 1; x += 2) {
+    const double phi = std::atan(std::cos(theta) * slope);
+    rows.push_back(p.equatorY - int(std::trunc(phi / p.degPerPixelY * 57.29577951308232)));
+    theta += 2 * (6.283185307179586 / w);
+  }
+  return rows;
+}
+
+// The rows kept from frame to frame are always the fresh ones: over runs of small steps, as
+// the clock makes them (a minute moves the declination by up to 0.0003 degrees), across the
+// equator, after jumps and after the view's size or southern limit changes.
+TEST_F(NightShading, KeptTerminatorRowsAreTheFreshOnes) {
+  struct Run {
+    int w, h;
+    int16_t clipSouth;
+    double from, step;
+    int steps;
+  };
+  const Run runs[] = {
+      {472, 240, 1, 23.4392, -0.00001, 3000}, {472, 240, 1, 12.0, -0.0003, 3000},
+      {472, 240, 1, 0.05, -0.00003, 3000},    {470, 230, 1, -0.05, 0.00003, 3000},
+      {470, 230, 0, -17.3, 0.0001, 3000},     {473, 121, 1, -23.4392, 0.0003, 3000},
+      {472, 240, 1, 80.0, -7.3, 23},          {472, 240, 1, 3.0, 0.00001, 3000},
+  };
+  Canvas corner(1, 1);  // the fill is not the point here: only the polygon
+  for (const Run& run : runs) {
+    Shell.ClipSouth = run.clipSouth;
+    for (int i = 0; i < run.steps; ++i) {
+      const double declination = run.from + i * run.step;
+      ShadeNight(corner.dc(), {0, 0, run.w, run.h}, declination);
+      if (std::fabs(declination) < 0.0001) continue;  // two rectangles, no samples
+      const std::vector<int> fresh = FreshRows(run.w, run.h, declination);
+      const std::size_t first = declination > 0 ? 1 : 2;  // after the corners
+      ASSERT_GE(MapView.PolygonPoints.size(), first + fresh.size());
+      for (std::size_t k = 0; k < fresh.size(); ++k)
+        ASSERT_EQ(MapView.PolygonPoints[first + k].y, fresh[k])
+            << "view " << run.w << " x " << run.h << ", declination " << declination << ", sample " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Device contexts, selection, deletion, object accounting and device capabilities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/draw/gdi.h"
 #include "tests/platform/draw/canvas.h"
 
@@ -105,6 +107,31 @@ TEST(DrawObjects, BitmapSizesOutOfRangeGiveNoBitmap) {
   EXPECT_EQ(info.bmHeight, 3);
   EXPECT_EQ(BitmapPixels(bitmap).size(), 21u);
   DeleteObject(bitmap);
+}
+
+// A bitmap deleted leaves its pixel memory to the next one of its size, which still starts
+// black and is counted as any other; a bitmap still selected keeps its own.
+TEST(DrawObjects, ANewBitmapOfADeletedOnesSizeReusesItsMemory) {
+  const GdiObjectCounts before = GetGdiObjectCounts();
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP first = CreateCompatibleBitmap(dc, 470, 230);
+  const COLORREF* memory = BitmapPixels(first).data();
+  const HBITMAP previous = SelectObject(dc, first);
+  const RECT whole{0, 0, 470, 230};
+  FillRect(dc, &whole, GetStockBrush(WHITE_BRUSH));
+  EXPECT_FALSE(DeleteObject(first));  // selected
+  SelectObject(dc, previous);
+  EXPECT_TRUE(DeleteObject(first));
+  EXPECT_EQ(GetGdiObjectCounts().bitmaps, before.bitmaps);
+
+  const HBITMAP second = CreateCompatibleBitmap(dc, 470, 230);
+  const auto pixels = BitmapPixels(second);
+  EXPECT_EQ(pixels.data(), memory);
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](COLORREF c) { return c == RGB(0, 0, 0); }));
+  EXPECT_EQ(GetGdiObjectCounts().bitmaps, before.bitmaps + 1);
+  DeleteObject(second);
+  DeleteDC(dc);
+  EXPECT_EQ(GetGdiObjectCounts(), before);
 }
 
 TEST(DrawObjects, GetPixelOutsideTheBitmapEqualsNoColour) {

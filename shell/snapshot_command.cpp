@@ -1,7 +1,6 @@
 #include "shell/snapshot_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -13,10 +12,13 @@
 #include "panel/digit_strip.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/files/replace_file.h"
 #include "platform/headless/headless.h"
 #include "platform/window/program.h"
 #include "shell/moment_options.h"
 #include "shell/shell_state.h"
+#include "shell/output_check.h"
+#include "shell/quoted.h"
 
 using namespace plat;
 
@@ -60,12 +62,12 @@ HBITMAP ComposeSnapshot(SIZE size, SolarState& state) {
   return picture;
 }
 
-// Written beside the target and renamed over it, so no half-written file is ever left.
-bool WritePngWhole(HBITMAP picture, const std::string& path) {
-  const std::string partial = path + ".partial";
-  if (WritePng(picture, partial.c_str()) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
+// Nothing when written, else why not. A terminal or a pipe at the path is written straight
+// into, so "-o /dev/stdout" works.
+std::optional<std::string> WritePngWhole(HBITMAP picture, const std::string& path) {
+  const std::optional<std::string> png = EncodePng(picture);
+  if (!png) return "the PNG encoder failed";
+  return ReplaceFile(path, *png, StreamTarget::WriteInPlace);
 }
 
 }  // namespace
@@ -93,26 +95,26 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
     const std::string& name = args[i];
     if (name == "--help" || name == "-h") {
       context.out << SnapshotHelp;
-      return 0;
+      return CheckedOutput(context.out, context.err, "lumivane snapshot", 0);
     }
     if (name == "--noclip") {
       noclip = true;
       continue;
     }
     if (name != "--size" && name != "-o" && name != "--panel" && !IsMomentOption(name))
-      return fail("unknown option '" + name + "' (see lumivane snapshot --help)");
+      return fail("unknown option " + Quoted(name) + " (see lumivane snapshot --help)");
     if (i + 1 >= args.size()) return fail(name + ": missing value");
     const std::string& value = args[++i];
     if (name == "--size") {
       const auto parsed = ParseViewSize(value);
       if (!parsed)
-        return fail("--size '" + value + "': expected WxH from " + std::to_string(SmallestMapView.cx) + "x" +
+        return fail("--size " + Quoted(value) + ": expected WxH from " + std::to_string(SmallestMapView.cx) + "x" +
                     std::to_string(SmallestMapView.cy) + " to " + std::to_string(LargestMapView.cx) + "x" +
                     std::to_string(LargestMapView.cy) + ", a size the map view can have");
       size = *parsed;
     } else if (name == "--panel") {
       const auto parsed = ParsePanelMode(value);
-      if (!parsed) return fail("--panel '" + value + "': expected a panel selection from 0 to 6");
+      if (!parsed) return fail("--panel " + Quoted(value) + ": expected a panel selection from 0 to 6");
       panelMode = *parsed;
     } else if (name == "-o") {
       if (value.empty()) return fail("-o: expected a file name");
@@ -135,10 +137,10 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   LoadDigitStrip(ProgramInstance());
   const HBITMAP picture = ComposeSnapshot(size, state);
   FreeDigitStrip();
-  const bool written = WritePngWhole(picture, output);
+  const std::optional<std::string> failure = WritePngWhole(picture, output);
   DeleteObject(picture);
-  if (!written) {
-    context.err << "lumivane snapshot: cannot write '" << output << "'\n";
+  if (failure) {
+    context.err << "lumivane snapshot: cannot write " << Quoted(output) << ": " << *failure << "\n";
     return 1;
   }
   return 0;

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "platform/types.h"
 
@@ -250,5 +252,7 @@ HBITMAP CreateBitmapFromBmp(std::span<const std::uint8_t> bytes);
 
 // Writes the bitmap, or the part of `area` inside it, as an RGB PNG file. FALSE on failure.
 BOOL WritePng(HBITMAP bitmap, const char* path, const RECT* area = nullptr);
+// The same PNG as bytes in memory; nothing on failure.
+std::optional<std::string> EncodePng(HBITMAP bitmap, const RECT* area = nullptr);
 
 }  // namespace plat

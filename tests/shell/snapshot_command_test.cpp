@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "ephemeris/solar_tick.h"
 #include "map/base_map.h"
@@ -99,6 +104,7 @@ TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
       {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
       {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "13"},
+      {"--at", "2051-06-21T12:00:00"}, {"--at", "1899-12-31T23:59:59"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");
@@ -111,15 +117,99 @@ TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
   }
 }
 
-TEST(SnapshotCommand, AFileThatCannotBeWrittenIsNotLeftHalfWritten) {
-  const Outcome r = Snapshot({"-o", "no/such/folder/snap.png"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "lumivane snapshot: cannot write 'no/such/folder/snap.png'\n");
-  // A folder in the file's place: the picture is made but cannot replace it.
+TEST(SnapshotCommand, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
+  EXPECT_EQ(Snapshot({"-o", "no/such/folder/snap.png"}).err,
+            "lumivane snapshot: cannot write 'no/such/folder/snap.png': cannot create a temporary file beside it: "
+            "No such file or directory\n");
   std::filesystem::create_directories("snap_folder.png");
-  EXPECT_EQ(Snapshot({"-o", "snap_folder.png"}).status, 1);
-  EXPECT_FALSE(std::filesystem::exists("snap_folder.png.partial"));
+  const Outcome folder = Snapshot({"-o", "snap_folder.png"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "lumivane snapshot: cannot write 'snap_folder.png': Is a directory\n");
   EXPECT_TRUE(std::filesystem::is_directory("snap_folder.png"));
+  // Even for root, a device stays a device.
+  const Outcome full = Snapshot({"-o", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "lumivane snapshot: cannot write '/dev/full': No space left on device\n");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+bool IsWholePng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  const bool whole = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return whole;
+}
+
+// Another user's link planted at the name the temporary file once had, in a shared folder.
+TEST(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
+  std::filesystem::remove("snap_planted.png");
+  std::filesystem::remove("snap_planted.png.partial");
+  std::ofstream("snap_notes.txt") << "notes";
+  std::filesystem::create_symlink("snap_notes.txt", "snap_planted.png.partial");
+  EXPECT_EQ(Snapshot({"-o", "snap_planted.png"}).status, 0);
+  EXPECT_EQ(FileBytes("snap_notes.txt"), "notes");
+  EXPECT_TRUE(IsWholePng("snap_planted.png"));
+  std::filesystem::remove("snap_planted.png.partial");
+}
+
+TEST(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
+  std::ofstream("snap_private.png") << "old";
+  std::filesystem::permissions("snap_private.png", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Snapshot({"-o", "snap_private.png"}).status, 0);
+  EXPECT_TRUE(IsWholePng("snap_private.png"));
+  EXPECT_EQ(std::filesystem::status("snap_private.png").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // As "-o /dev/stdout" into a pipe: the pipe stays one, and the reader gets the picture.
+  std::filesystem::remove("snap_pipe");
+  ASSERT_EQ(::mkfifo("snap_pipe", 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = FileBytes("snap_pipe"); });
+  const Outcome r = Snapshot({"--size", "130x75", "-o", "snap_pipe"});
+  reader.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(received, ComposedFrame(130, 75, Now, {7.1, 50.73, 1, 0}, 1));
+  EXPECT_TRUE(std::filesystem::is_fifo("snap_pipe"));
+}
+
+// Eight snapshots at once into one file, round after round: one whole picture is always left,
+// and none is refused.
+TEST(SnapshotCommand, ConcurrentSnapshotsLeaveOneWholePicture) {
+  constexpr int Writers = 8, Rounds = 40;
+  std::filesystem::remove("snap_shared.png");
+  std::vector<pid_t> children;
+  for (int w = 0; w < Writers; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int failed = 0;
+      for (int round = 0; round < Rounds; ++round)
+        failed += Snapshot({"--size", w % 2 ? "130x75" : "200x100", "--lon", std::to_string(10 * w), "-o",
+                            "snap_shared.png"})
+                      .status != 0;
+      ::_exit(failed);
+    }
+    children.push_back(child);
+  }
+  // Looked at all the while the writers run: never a broken picture.
+  int broken = 0;
+  while (!children.empty()) {
+    if (std::filesystem::exists("snap_shared.png") && !IsWholePng("snap_shared.png")) ++broken;
+    int status = 0;
+    const pid_t ended = ::waitpid(-1, &status, WNOHANG);
+    ASSERT_GE(ended, 0);
+    if (ended == 0) continue;
+    children.erase(std::find(children.begin(), children.end(), ended));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused snapshots: " << WEXITSTATUS(status);
+  }
+  EXPECT_EQ(broken, 0);
+  EXPECT_TRUE(IsWholePng("snap_shared.png"));
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().rfind("snap_shared.png.", 0), std::string::npos) << entry.path();
 }
 
 // With every place option given, the saved place (the profile) is not read at all.

@@ -27,7 +27,7 @@ void Limit(double& value, double low, double high, double replacement) {
 }  // namespace
 
 void ApplyValidityLimits(SolarState& s) {
-  Limit(s.year, 1900, 2050, 1994.0);
+  Limit(s.year, FirstEphemerisYear, LastEphemerisYear, ReplacementYear);
   Limit(s.month, 1, 12, 1.0);
   Limit(s.day, 1, 32, 1.0);
   Limit(s.longitude, -180, 180, 0.0);

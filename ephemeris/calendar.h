@@ -6,6 +6,11 @@
 // Gregorian Julian Day of a local date (day carries the time of day), shifted to Universal Time.
 double ComputeJulianDay(double year, double month, double day, double zoneHours, int daylightSaving);
 
+// The years the ephemeris computes for; a year outside is computed as ReplacementYear.
+constexpr int FirstEphemerisYear = 1900;
+constexpr int LastEphemerisYear = 2050;
+constexpr int ReplacementYear = 1994;
+
 // Replaces out-of-range year, month, day, longitude, latitude and zone by fixed defaults.
 void ApplyValidityLimits(SolarState& state);
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "shell/quoted.h"
+
 std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& args, std::string& error) {
   ClockOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -12,14 +14,14 @@ std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& ar
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), factor);
       options.zoom = plat::desktop::Zoom::Of(factor);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !options.zoom) {
-        error = "--zoom '" + value + "': expected a whole zoom from 1 to " + std::to_string(plat::desktop::Zoom::Largest);
+        error = "--zoom " + Quoted(value) + ": expected a whole zoom from 1 to " + std::to_string(plat::desktop::Zoom::Largest);
         return std::nullopt;
       }
       continue;
     }
     // The snapshot's spelling of "noclip" is one of the words start-up searches too.
     if (word.starts_with("--") && word != "--noclip") {
-      error = "unknown option '" + word + "' (see lumivane --help)";
+      error = "unknown option " + Quoted(word) + " (see lumivane --help)";
       return std::nullopt;
     }
     if (!options.commandLine.empty()) options.commandLine += ' ';

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "lumivane_version.h"
 #include "platform/window/help_file.h"
 #include "shell/moment_options.h"
+#include "shell/output_check.h"
 #include "shell/settings.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
@@ -45,15 +47,20 @@ SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, Wa
 int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   std::ios::sync_with_stdio(false);
   const std::string first = args.empty() ? "" : args.front();
+  // Output that does not arrive is a failure: errno cleared so that the message names its reason.
+  errno = 0;
   if (first == "--help" || first == "-h") {
     std::cout << Usage;
-    return 0;
+    return OutputArrived(std::cout, std::cerr, "") ? 0 : 1;
   }
   if (first == "--version") {
     std::cout << "lumivane " << LumivaneVersion << "\n";
-    return 0;
+    return OutputArrived(std::cout, std::cerr, "") ? 0 : 1;
   }
-  if (first == "--help-file") return PrintHelpFile();
+  if (first == "--help-file") {
+    const int status = PrintHelpFile();
+    return OutputArrived(std::cout, std::cerr, "") ? status : 1;
+  }
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
     return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, ReadSavedLocation});

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "ephemeris/calendar.h"
 #include "map/clock_step.h"
 #include "platform/window/backend.h"
+#include "shell/quoted.h"
 
 std::optional<double> ParseNumber(std::string_view text) {
   // One sign at most: "+-7" is no number.
@@ -64,11 +66,19 @@ bool IsMomentOption(std::string_view name) {
 OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
                               std::string& error) {
   if (!IsMomentOption(name)) return OptionResult::NotMine;
-  const std::string quoted = std::string(name) + " '" + std::string(value) + "'";
+  const std::string quoted = std::string(name) + " " + Quoted(value);
   if (name == "--at") {
     options.displayClock = ParseLocalTime(value);
+    const std::string range = std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " +
+                              std::to_string(LastEphemerisYear) + "-12-31T23:59:59";
     if (!options.displayClock) {
-      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from 0001-01-01T00:00:00 to 9999-12-31T23:59:59";
+      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range;
+      return OptionResult::Bad;
+    }
+    // The ephemeris would answer for another year under this one's label.
+    const int year = ClockToCalendar(*options.displayClock).year;
+    if (year < FirstEphemerisYear || year > LastEphemerisYear) {
+      error = quoted + ": the ephemeris computes local times from " + range + " only";
       return OptionResult::Bad;
     }
     return OptionResult::Taken;

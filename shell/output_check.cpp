@@ -7,7 +7,7 @@ bool OutputArrived(std::ostream& out, std::ostream& err, std::string_view comman
   out.flush();
   if (out) return true;
   const int reason = errno;
-  err << "lumivane " << command << ": cannot write standard output";
+  err << "lumivane" << (command.empty() ? "" : " ") << command << ": cannot write standard output";
   if (reason != 0) err << ": " << std::strerror(reason);
   err << "\n";
   return false;

@@ -1,5 +1,6 @@
 #include "shell/snapshot_command.h"
 
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -94,8 +95,9 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
     if (name == "--help" || name == "-h") {
+      errno = 0;
       context.out << SnapshotHelp;
-      return CheckedOutput(context.out, context.err, "lumivane snapshot", 0);
+      return OutputArrived(context.out, context.err, "snapshot") ? 0 : 1;
     }
     if (name == "--noclip") {
       noclip = true;

@@ -10,6 +10,7 @@
 #include "ephemeris/solar_tick.h"
 #include "shell/line_reader.h"
 #include "shell/output_check.h"
+#include "shell/quoted.h"
 
 namespace {
 
@@ -226,15 +227,16 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     } else if (name == "--stdin") {
       fromStdin = true;
     } else if (name == "--help" || name == "-h") {
+      errno = 0;
       context.out << SunHelp;
-      return 0;
+      return OutputArrived(context.out, context.err, "sun") ? 0 : 1;
     } else if (IsMomentOption(name)) {
       if (i + 1 >= args.size()) return fail(name + ": missing value");
       std::string error;
       if (TakeMomentOption(name, args[++i], options, error) == OptionResult::Bad) return fail(error);
       momentGiven = true;
     } else {
-      return fail("unknown option '" + name + "' (see lumivane sun --help)");
+      return fail("unknown option " + Quoted(name) + " (see lumivane sun --help)");
     }
   }
   if (fromStdin) {
@@ -242,6 +244,7 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     return RunStdin(context);
   }
   const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), PlaceOf(options, context.savedPlace));
+  errno = 0;
   context.out << (json ? SolarStateJson(state, SolarTick.RotationFraction) + "\n" : SolarStateReport(state));
-  return 0;
+  return OutputArrived(context.out, context.err, "sun") ? 0 : 1;
 }

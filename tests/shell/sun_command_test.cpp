@@ -154,16 +154,42 @@ TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
   }
 }
 
+// Escape sequences and NUL bytes never reach the terminal; a huge value is not echoed whole.
+TEST(SunCommand, BadValuesAreQuotedSafely) {
+  EXPECT_EQ(Sun({"--lat", std::string("5\x1b]0;owned\a\0", 12)}).err,
+            "lumivane sun: --lat '5\\x1B]0;owned\\x07\\x00': expected a number\n");
+  const Outcome huge = Sun({"--at", std::string(10'000'000, '1')});
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_LT(huge.err.size(), 200u) << huge.err.substr(0, 200);
+  EXPECT_NE(huge.err.find("'... (10000000 bytes): expected a local time"), std::string::npos) << huge.err.substr(0, 200);
+  EXPECT_EQ(Sun({"--\x1b[2J"}).err, "lumivane sun: unknown option '--\\x1B[2J' (see lumivane sun --help)\n");
+}
+
 TEST(SunCommand, RangeEndsAndFourDigitYearsAreAccepted) {
   const std::vector<std::string> good[] = {
       {"--lon", "-180", "--lat", "90", "--zone", "12"},
       {"--lon", "180", "--lat", "-90", "--zone", "-12"},
       {"--at", "2038-01-19T03:14:08"},  // past the old 32-bit clock
-      {"--at", "9999-12-31T23:59:59"},
-      {"--at", "0001-01-01T00:00:00"},
+      {"--at", "1900-01-01T00:00:00"},
+      {"--at", "2050-12-31T23:59:59"},
   };
   for (const auto& args : good) EXPECT_EQ(Sun(args).status, 0) << args[1];
   EXPECT_EQ(JsonNumber(Sun({"--at", "2038-01-19T03:14:08", "--json"}).out, "displayClock"), 2147483648.0);
+  EXPECT_EQ(JsonNumber(Sun({"--at", "2050-06-21T12:00:00", "--json"}).out, "year"), 2050);
+}
+
+// Answered for 1994 under the requested label, they would be wrong answers that look right.
+TEST(SunCommand, YearsTheEphemerisDoesNotComputeAreRefused) {
+  for (const char* at : {"2051-06-21T12:00:00", "1899-12-31T23:59:59", "9999-12-31T23:59:59", "0001-01-01T00:00:00"}) {
+    const Outcome r = Sun({"--at", at, "--json"});
+    EXPECT_EQ(r.status, 2) << at;
+    EXPECT_EQ(r.out, "") << at;
+    EXPECT_EQ(r.err, "lumivane sun: --at '" + std::string(at) +
+                         "': the ephemeris computes local times from 1900-01-01T00:00:00 to 2050-12-31T23:59:59 only\n");
+  }
+  const Outcome line = Sun({"--stdin"}, "2051-06-21T12:00:00 0 50 0 0\n");
+  EXPECT_EQ(line.status, 2);
+  EXPECT_EQ(line.out, "");
 }
 
 TEST(SunCommand, JsonNamesTheDaysEvents) {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real program's standard output: a full device is a failure said in one line, and a
+# picture written to /dev/stdout goes down the pipe.
+# Usage: standard_output_test.sh LUMIVANE
+set -uo pipefail
+lumivane=$1
+status=0
+fail() {
+  echo "FAIL: $*" >&2
+  status=1
+}
+export LUMIVANE_PROFILE=$(mktemp -d)/lumivane.ini
+
+for command in "sun" "sun --json" "sun --help" "snapshot --help" "--help" "--version" "--help-file"; do
+  # shellcheck disable=SC2086
+  err=$("$lumivane" $command 2>&1 >/dev/full)
+  code=$?
+  [ "$code" -eq 1 ] || fail "lumivane $command >/dev/full: exit code $code, expected 1"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [[ $err == *"cannot write standard output: No space left on device" ]] ||
+    fail "lumivane $command >/dev/full said: $err"
+done
+
+signature=$("$lumivane" snapshot --size 130x75 -o /dev/stdout | head -c 8 | od -An -tx1 | tr -d ' \n')
+[ "$signature" = 89504e470d0a1a0a ] || fail "snapshot -o /dev/stdout into a pipe gave bytes $signature"
+err=$("$lumivane" snapshot --size 130x75 -o /dev/stdout 2>&1 >/dev/full)
+[ "$err" = "lumivane snapshot: cannot write '/dev/stdout': No space left on device" ] ||
+  fail "snapshot -o /dev/stdout >/dev/full said: $err"
+[ -c /dev/full ] || fail "/dev/full is no longer a device"
+
+rm -rf "$(dirname "$LUMIVANE_PROFILE")"
+exit $status

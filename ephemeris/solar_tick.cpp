@@ -25,8 +25,9 @@ double UpdateSolarState(SolarState& s) {
   s.daylightSaving = place.daylightSaving;
 
   ComputeEphemeris(s);
-  if (SolarTick.LocationChanged != 0 || c.day != SolarTick.LastDayOfMonth) ComputeSunriseSunset(s);
-  SolarTick.LastDayOfMonth = std::int16_t(c.day);
+  const std::int64_t date = std::int64_t(c.year) * 10000 + (c.month + 1) * 100 + c.day;
+  if (SolarTick.LocationChanged != 0 || date != SolarTick.LastLocalDate) ComputeSunriseSunset(s);
+  SolarTick.LastLocalDate = date;
   SolarTick.LocationChanged = 0;
 
   SolarTick.RotationFraction = RotationFractionOf(s.greenwichSolarHours);

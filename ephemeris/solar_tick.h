@@ -9,8 +9,9 @@
 struct SolarTickState {
   // The observer's place, copied into the record on every tick.
   LocationSettings Location;
-  // Local day of the month seen by the previous tick; 0 before the first.
-  std::int16_t LastDayOfMonth = 0;
+  // Local date seen by the previous tick, as YYYYMMDD; 0 before the first. The whole date, so
+  // that a clock changed by whole months still gets the new day's events.
+  std::int64_t LastLocalDate = 0;
   // Set when the observer's place changed, so the next tick recomputes sunrise and sunset.
   std::int16_t LocationChanged = 1;
   // Fraction of a full turn (0 to 1) by which the map is rotated: the sun's Greenwich hour angle.

@@ -37,7 +37,7 @@ TEST(RotationFraction, FromGreenwichSolarTime) {
   EXPECT_EQ(RotationFractionOf(std::nextafter(12.0, 0.0)), 1.0);  // the turn that equals none
 }
 
-TEST_F(SolarTickTest, EventsAreKeptWithinTheDayOfTheMonth) {
+TEST_F(SolarTickTest, EventsAreKeptWithinTheDayAndRecomputedOnAnyOther) {
   state.displayClock = Clock(1994, 3, 21, 0, 0, 0);
   UpdateSolarState(state);
   const double sunrise = state.sunriseHours;
@@ -46,19 +46,24 @@ TEST_F(SolarTickTest, EventsAreKeptWithinTheDayOfTheMonth) {
   state.displayClock = Clock(1994, 3, 21, 23, 59, 0);
   UpdateSolarState(state);
   EXPECT_EQ(state.sunriseHours, 99);
-  state.displayClock = Clock(1994, 6, 21, 12, 0, 0);  // another month, same day of the month
-  UpdateSolarState(state);
-  EXPECT_EQ(state.sunsetHours, 99);
-  state.displayClock = Clock(1994, 6, 22, 0, 0, 0);
-  UpdateSolarState(state);
-  EXPECT_NE(state.sunsetHours, 99);
+  // A clock changed by whole months or years lands on the same day of the month: that day's
+  // events are still another day's.
+  const std::int64_t sameDayOfTheMonth[] = {Clock(1994, 6, 21, 12, 0, 0), Clock(1995, 6, 21, 12, 0, 0),
+                                            Clock(1995, 6, 22, 0, 0, 0)};
+  for (const std::int64_t clock : sameDayOfTheMonth) {
+    state.sunriseHours = state.sunsetHours = 99;
+    state.displayClock = clock;
+    UpdateSolarState(state);
+    EXPECT_NE(state.sunriseHours, 99) << clock;
+    EXPECT_NE(state.sunsetHours, 99) << clock;
+  }
 }
 
 TEST_F(SolarTickTest, LocationChangeRecomputesOnceAndCancelDoesNot) {
   state.displayClock = Clock(1994, 3, 21, 8, 0, 0);
   UpdateSolarState(state);
   EXPECT_EQ(SolarTick.LocationChanged, 0);
-  EXPECT_EQ(SolarTick.LastDayOfMonth, 21);
+  EXPECT_EQ(SolarTick.LastLocalDate, 19940321);
 
   state.sunriseHours = 99;
   SolarTick.LocationChanged = 0;  // dialog cancelled

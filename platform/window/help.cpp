@@ -1,9 +1,7 @@
 // WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
 // time; the index topic lists the others as links. The viewer stays open while any window
 // that opened it has not said HELP_QUIT.
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/window/help_file.h"
 #include "platform/window/help_page.h"
@@ -22,16 +20,6 @@ struct HelpViewer : WindowExtra {
 
 HWND Viewer;
 std::set<std::uintptr_t> Openers;
-
-std::optional<std::string> ReadHelpText(const char* name) {
-  const auto path = FindHelpFile(name);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void PaintViewer(HWND window, HDC dc) {
   HelpViewer* v = ExtraOf<HelpViewer>(window);
@@ -93,8 +81,7 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, std::uintptr_t dat
     return TRUE;
   }
   if (!helpFile) return FALSE;
-  auto text = ReadHelpText(helpFile);
-  auto file = text ? ParseHelpFile(*text) : std::nullopt;
+  auto file = LoadHelpFile(helpFile);
   if (!file) return FALSE;
   std::size_t topic = command == HELP_KEY && data ? file->Find(reinterpret_cast<const char*>(data)) : 0;
   EnsureSystemClasses();

@@ -90,9 +90,25 @@ std::optional<std::filesystem::path> FindHelpFile(const char* name) {
       tries.push_back(dir / "../share/lumivane" / path);
     }
   }
-  for (const auto& p : tries)
-    if (std::error_code ec; std::filesystem::is_regular_file(p, ec) && std::ifstream(p, std::ios::binary)) return p;
+  for (const auto& p : tries) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec) && std::filesystem::file_size(p, ec) <= LargestHelpFile && !ec &&
+        std::ifstream(p, std::ios::binary))
+      return p;
+  }
   return std::nullopt;
+}
+
+std::optional<HelpFile> LoadHelpFile(const char* name) {
+  const auto path = FindHelpFile(name);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  // One byte past the limit tells a file that grew since it was found.
+  std::string text(LargestHelpFile + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  if (in.bad() || std::size_t(in.gcount()) > LargestHelpFile) return std::nullopt;
+  text.resize(std::size_t(in.gcount()));
+  return ParseHelpFile(text);
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 // Lines starting with '#' before the first topic are comments.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,10 +33,18 @@ struct HelpFile {
 // Nothing when the text holds no topic.
 std::optional<HelpFile> ParseHelpFile(std::string_view text);
 
+// The largest help file read: hundreds of times the shipped one, and small enough that the
+// viewer never stalls the program on it.
+constexpr std::uintmax_t LargestHelpFile = 1 << 20;
+
 // Where a help file is found: a relative name is tried in the current directory, then beside
 // the program and in its data directory (../share/lumivane from the program), so an install
 // under any prefix finds its help. Backslashes count as separators, so ".\x.hlp" means
-// "./x.hlp". Nothing when no readable file is there.
+// "./x.hlp". Nothing when no readable regular file of at most LargestHelpFile bytes is there.
 std::optional<std::filesystem::path> FindHelpFile(const char* name);
+
+// The help file found for name, parsed; nothing when none is found, it grew past
+// LargestHelpFile meanwhile, or it holds no topic.
+std::optional<HelpFile> LoadHelpFile(const char* name);
 
 }  // namespace plat

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/draw/gdi.h"
 #include "platform/window/help_file.h"
+#include "platform/window/help_page.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace plat::testing {
@@ -75,6 +77,64 @@ TEST_F(WinHelpTest, AMissingFileFails) {
   HWND main = MakeWindow("Main", WS_OVERLAPPED | WS_CAPTION, {0, 0, 200, 100});
   EXPECT_FALSE(WinHelp(main, ".\\missing.hlp", HELP_INDEX, 0));
   EXPECT_FALSE(FindWindow(nullptr, "Lumivane Help"));
+}
+
+// A help file of the given size in bytes: the index topic holds one paragraph of short words.
+std::string HelpOfSize(std::size_t size) {
+  std::string text = "title: Big Help\n== Contents\n";
+  while (text.size() + 6 <= size) text += "word\n";
+  text.resize(size - 1, 'x');
+  return text + "\n";
+}
+
+// A larger file (here, 50 MB would cost seconds a repaint) is refused as a missing one is:
+// F1 does nothing.
+TEST_F(WinHelpTest, AHelpFileOverTheLimitIsRefusedLikeAMissingOne) {
+  HWND main = MakeWindow("Main", WS_OVERLAPPED | WS_CAPTION, {0, 0, 200, 100});
+  std::ofstream("big.hlp", std::ios::binary) << HelpOfSize(LargestHelpFile + 1);
+  EXPECT_FALSE(FindHelpFile("big.hlp"));
+  EXPECT_FALSE(WinHelp(main, ".\\big.hlp", HELP_INDEX, 0));
+  EXPECT_FALSE(FindWindow(nullptr, "Big Help"));
+  std::ofstream("big.hlp", std::ios::binary) << HelpOfSize(LargestHelpFile);
+  EXPECT_TRUE(WinHelp(main, ".\\big.hlp", HELP_INDEX, 0));
+  EXPECT_TRUE(FindWindow(nullptr, "Big Help"));
+  WinHelp(main, ".\\big.hlp", HELP_QUIT, 0);
+}
+
+// Only what shows is laid out: a page of a megabyte draws exactly the pixels of its first
+// few hundred words, and the text reaches the window's foot.
+TEST_F(WinHelpTest, ALongPageDrawsWhatShows) {
+  const auto whole = ParseHelpFile(HelpOfSize(LargestHelpFile));
+  const auto start = ParseHelpFile(HelpOfSize(4000));
+  ASSERT_TRUE(whole && start);
+  const RECT client{0, 0, 440, 380};
+  auto draw = [&](const HelpFile& file) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    const HBITMAP previous = SelectObject(dc, bitmap);
+    detail::DrawHelpPage(dc, client, file, 0);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return bitmap;
+  };
+  const HBITMAP longPage = draw(*whole), shortPage = draw(*start);
+  const HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+  const HBITMAP previousA = SelectObject(a, longPage), previousB = SelectObject(b, shortPage);
+  int differing = 0, darkAtTheFoot = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) {
+      differing += GetPixel(a, x, y) != GetPixel(b, x, y);
+      darkAtTheFoot += y >= client.bottom - 20 && GetPixel(a, x, y) == RGB(0, 0, 0);
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(darkAtTheFoot, 0);
+  SelectObject(a, previousA);
+  SelectObject(b, previousB);
+  DeleteDC(a);
+  DeleteDC(b);
+  SaveOnFailure(longPage, "help_longPage");
+  DeleteObject(longPage);
+  DeleteObject(shortPage);
 }
 
 }  // namespace

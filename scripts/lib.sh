@@ -6,7 +6,7 @@ LUMIVANE_PACKAGES=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   libfreetype-dev libfontconfig1-dev libpng-dev fonts-dejavu-core
-  libsdl2-dev xvfb xauth xdotool imagemagick faketime openbox wmctrl x11-utils
+  libsdl2-dev xvfb xauth xdotool imagemagick faketime openbox wmctrl x11-utils stress-ng
   desktop-file-utils appstream man-db
 )
 

@@ -16,11 +16,8 @@ check() {  # check WHAT COMMAND...: counts the outcome and goes on
   local what=$1; shift
   if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
-# Polls a condition for up to 5 seconds.
-until_true() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+# Polls a condition for up to E2E_WAIT seconds; the check after it names what was awaited.
+until_true() { e2e_poll "$E2E_WAIT" "$@"; }
 clock_window() { xdotool search --onlyvisible --name '^Lumivane$' 2>/dev/null | head -1; }
 shot() { /usr/bin/import -window "$(clock_window)" "$1"; }
 same() { [ "$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
@@ -30,7 +27,11 @@ shows() { shot "$1" && same "$1" "$2"; }  # shows ACTUAL EXPECTED: a fresh scree
 differs() { shot "$1" && ! same "$1" "$2"; }
 height_is() { [ "$(height)" = "$1" ]; }
 windows_at_least() { [ "$(xdotool search --onlyvisible --name '^Lumivane$' | wc -l)" -ge "$1" ]; }
-start() { "${E2E_FAKETIME[@]}" "$moment" "$lumivane" "$@" & pid=$!; until_true has_window; }
+start() {
+  "${E2E_FAKETIME[@]}" "$moment" "$lumivane" "$@" &
+  pid=$!
+  until_true has_window || e2e_fail "no visible window 'Lumivane' within $E2E_WAIT s"
+}
 # Without a window manager nothing gives the focus back when another program's window closes.
 menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }

@@ -41,7 +41,7 @@ headless_clock "$work/replay.ini" "$E2E_OUT/start.expected.png"
 e2e_same "$E2E_OUT/moved.expected.png" "$E2E_OUT/start.expected.png" /dev/null &&
   e2e_fail "the rendering at the new place equals the one at the old place"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-e2e_expect_screen "$E2E_OUT/moved.expected.png" location_moved 10 "$X" "$Y" "$WIDTH" "$HEIGHT"
+e2e_expect_screen "$E2E_OUT/moved.expected.png" location_moved "$E2E_WAIT" "$X" "$Y" "$WIDTH" "$HEIGHT"
 
 e2e_play "$steps" location_done help_closed render
 

@@ -36,7 +36,9 @@
 #                                runtime, if any) loaded first; a command, not a function, so
 #                                that a background start's $! is faketime's own process
 #
-# SECS defaults to 10. Screen coordinates are the X screen's pixels.
+# SECS defaults to E2E_WAIT, 60 seconds: a sanitizer build on a machine loaded several times
+# over still passes, and a wait that runs out says what it awaited. Nothing waits longer than
+# its condition takes. Screen coordinates are the X screen's pixels.
 set -euo pipefail
 
 E2E_CONVERT=/usr/bin/convert
@@ -47,6 +49,7 @@ E2E_OUT=${E2E_OUT:-.}
 E2E_PID=""
 E2E_WM_PID=""
 E2E_ZOOM=${E2E_ZOOM:-1}
+E2E_WAIT=${E2E_WAIT:-60}
 E2E_FAKETIME=(env "LD_PRELOAD=${E2E_PRELOAD:-}" faketime -f)
 
 e2e_fail() {
@@ -64,7 +67,7 @@ e2e_under_xvfb() {
   coproc E2E_XVFB { exec Xvfb -displayfd 1 $E2E_SCREEN 2>/dev/null; }
   E2E_XVFB_SERVER=$E2E_XVFB_PID
   trap 'kill "$E2E_XVFB_SERVER" 2>/dev/null' EXIT
-  read -r -t 30 number <&"${E2E_XVFB[0]}" || e2e_fail "Xvfb did not start"
+  read -r -t "$E2E_WAIT" number <&"${E2E_XVFB[0]}" || e2e_fail "Xvfb did not say its display within $E2E_WAIT s"
   DISPLAY=:$number bash "$0" "$@" || status=$?
   exit "$status"
 }
@@ -100,14 +103,15 @@ e2e_poll() {
 }
 
 e2e_wait_line() {
-  e2e_poll "${2:-10}" grep -qsxF "$1" "$E2E_OUT/program.out" ||
-    e2e_fail "no line '$1' from the program; its errors: $(cat "$E2E_OUT/program.err")"
+  local secs=${2:-$E2E_WAIT}
+  e2e_poll "$secs" grep -qsxF "$1" "$E2E_OUT/program.out" ||
+    e2e_fail "no line '$1' from the program within $secs s; its errors: $(cat "$E2E_OUT/program.err")"
 }
 
 e2e_wait_window() {
-  local id
-  id=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-    e2e_fail "no window '$1'"
+  local id secs=${2:-$E2E_WAIT}
+  id=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    e2e_fail "no visible window '$1' within $secs s"
   echo "$id"
 }
 
@@ -139,7 +143,7 @@ e2e_compare() {
 }
 
 e2e_expect_screen() {
-  local expected=$1 name=$2 secs=${3:-10}
+  local expected=$1 name=$2 secs=${3:-$E2E_WAIT}
   local region=("${@:4}")
   local shot="$E2E_OUT/$name.shot.png"
   local deadline=$((SECONDS + secs))
@@ -156,12 +160,13 @@ e2e_expect_screen() {
 
 e2e_expect_change() {
   local first="$E2E_OUT/change.first.png" now="$E2E_OUT/change.now.png"
-  local deadline=$((SECONDS + ${5:-10}))
+  local secs=${5:-$E2E_WAIT}
+  local deadline=$((SECONDS + secs))
   e2e_screenshot "$first" "$1" "$2" "$3" "$4"
   while :; do
     e2e_screenshot "$now" "$1" "$2" "$3" "$4"
     e2e_same "$now" "$first" /dev/null || break
-    [ $SECONDS -lt $deadline ] || e2e_fail "the region $3x$4+$1+$2 did not change (image in $E2E_OUT)"
+    [ $SECONDS -lt $deadline ] || e2e_fail "the region $3x$4+$1+$2 did not change within $secs s (image in $E2E_OUT)"
   done
   rm -f "$first" "$now"
 }
@@ -195,7 +200,7 @@ e2e_play() {
           region=($((b * z)) $((c * z)) $((d * z)) $((e * z)))
           "$E2E_CONVERT" "$expected" -crop "${region[2]}x${region[3]}+${region[0]}+${region[1]}" +repage "$expected"
         fi
-        e2e_expect_screen "$expected" "$a" 10 "${region[@]}"
+        e2e_expect_screen "$expected" "$a" "$E2E_WAIT" "${region[@]}"
         rm -f "$expected"
         [ "$a" = "$last" ] && return 0
         ;;
@@ -217,7 +222,8 @@ e2e_ended() {
 }
 
 e2e_wait_exit() {
-  e2e_poll "${1:-10}" e2e_ended || e2e_fail "the program did not end"
+  local secs=${1:-$E2E_WAIT}
+  e2e_poll "$secs" e2e_ended || e2e_fail "the program did not end within $secs s"
   E2E_EXIT=0
   wait "$E2E_PID" || E2E_EXIT=$?
   E2E_PID=""

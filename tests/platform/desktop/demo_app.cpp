@@ -3,9 +3,11 @@
 // system menu with a submenu, a modal dialog (edit field, check box, drop-down list) and a
 // message box.
 //
-//   lumivane_demo [--zoom N]
+//   lumivane_demo [--zoom N] [--still 1]
 //       runs on the desktop; prints "lumivane_demo: ready" once its window is on screen and
-//       "lumivane_demo: end session" when asked to end the session.
+//       "lumivane_demo: end session" when asked to end the session. With --still 1 the timer
+//       runs but the counter stays at 0, so that a screen compared with a replay does not
+//       depend on how long the test took.
 //   lumivane_demo --replay STEPS --until CHECK --screen WxH -o FILE.png
 //       runs on the headless backend, feeds the input of the steps file up to the line
 //       "check CHECK" and writes the screen (black between windows) as a PNG: what the
@@ -43,6 +45,7 @@ control pushbutton 2 "Cancel" 55 66 41 14 tabstop
 )";
 
 struct DemoState {
+  bool still = false;
   int seconds = 0;
   std::string typed;
   int clicks = 0, doubleClicks = 0;
@@ -125,7 +128,7 @@ LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == ReadyTimer) {
         KillTimer(window, ReadyTimer);
         Say("ready");
-      } else if (++State.seconds % 60 == 0) {
+      } else if (!State.still && ++State.seconds % 60 == 0) {
         InvalidateRect(window, nullptr, FALSE);
       }
       return 0;
@@ -195,7 +198,7 @@ int RunLoop() {
 }
 
 int Usage() {
-  std::fputs("usage: lumivane_demo [--zoom N]\n"
+  std::fputs("usage: lumivane_demo [--zoom N] [--still 1]\n"
              "       lumivane_demo --replay STEPS --until CHECK --screen WxH -o FILE.png\n",
              stderr);
   return 2;
@@ -210,6 +213,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string name = argv[i], value = argv[i + 1];
     if (name == "--zoom" && (zoom = desktop::Zoom::Of(std::atoi(value.c_str())))) {}
+    else if (name == "--still") State.still = value == "1";
     else if (name == "--replay") replay = value;
     else if (name == "--until") until = value;
     else if (name == "-o") output = value;

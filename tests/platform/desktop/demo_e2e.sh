@@ -11,7 +11,8 @@ e2e_outdir "demo_zoom$zoom"
 # Logical screen: the X screen divided by the zoom.
 screen="$((1024 / zoom))x$((768 / zoom))"
 xdotool mousemove 1000 20
-e2e_start "$demo" --zoom "$zoom"
+# Still: the replay's counter never moves, so the live one must not either.
+e2e_start "$demo" --zoom "$zoom" --still 1
 e2e_wait_line "lumivane_demo: ready"
 e2e_wait_window "Lumivane Demo" >/dev/null
 

@@ -14,7 +14,8 @@ std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& ar
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), factor);
       options.zoom = plat::desktop::Zoom::Of(factor);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !options.zoom) {
-        error = "--zoom " + Quoted(value) + ": expected a whole zoom from 1 to " + std::to_string(plat::desktop::Zoom::Largest);
+        error = "--zoom " + Quoted(value) + ": expected a whole zoom from 1 to " +
+                std::to_string(plat::desktop::Zoom::Largest);
         return std::nullopt;
       }
       continue;

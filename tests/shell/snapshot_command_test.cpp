@@ -158,11 +158,11 @@ TEST(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
 
 TEST(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   std::ofstream("snap_private.png") << "old";
-  std::filesystem::permissions("snap_private.png", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  constexpr auto OwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  std::filesystem::permissions("snap_private.png", OwnerOnly);
   EXPECT_EQ(Snapshot({"-o", "snap_private.png"}).status, 0);
   EXPECT_TRUE(IsWholePng("snap_private.png"));
-  EXPECT_EQ(std::filesystem::status("snap_private.png").permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::filesystem::status("snap_private.png").permissions(), OwnerOnly);
 
   // As "-o /dev/stdout" into a pipe: the pipe stays one, and the reader gets the picture.
   std::filesystem::remove("snap_pipe");

@@ -161,7 +161,8 @@ TEST(SunCommand, BadValuesAreQuotedSafely) {
   const Outcome huge = Sun({"--at", std::string(10'000'000, '1')});
   EXPECT_EQ(huge.status, 2);
   EXPECT_LT(huge.err.size(), 200u) << huge.err.substr(0, 200);
-  EXPECT_NE(huge.err.find("'... (10000000 bytes): expected a local time"), std::string::npos) << huge.err.substr(0, 200);
+  EXPECT_NE(huge.err.find("'... (10000000 bytes): expected a local time"), std::string::npos)
+      << huge.err.substr(0, 200);
   EXPECT_EQ(Sun({"--\x1b[2J"}).err, "lumivane sun: unknown option '--\\x1B[2J' (see lumivane sun --help)\n");
 }
 
@@ -185,7 +186,8 @@ TEST(SunCommand, YearsTheEphemerisDoesNotComputeAreRefused) {
     EXPECT_EQ(r.status, 2) << at;
     EXPECT_EQ(r.out, "") << at;
     EXPECT_EQ(r.err, "lumivane sun: --at '" + std::string(at) +
-                         "': the ephemeris computes local times from 1900-01-01T00:00:00 to 2050-12-31T23:59:59 only\n");
+                         "': the ephemeris computes local times from 1900-01-01T00:00:00 to "
+                         "2050-12-31T23:59:59 only\n");
   }
   const Outcome line = Sun({"--stdin"}, "2051-06-21T12:00:00 0 50 0 0\n");
   EXPECT_EQ(line.status, 2);

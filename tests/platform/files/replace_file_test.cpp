@@ -84,7 +84,8 @@ TEST_F(ReplaceFileTest, ALinkIsFollowedToItsFileAndStaysALink) {
 // another user in a shared folder: none is followed.
 TEST_F(ReplaceFileTest, PlantedLinksBesideTheTargetAreNotWrittenThrough) {
   std::ofstream(At("victim")) << "someone's notes";
-  for (const char* suffix : {".partial", ".tmp", ".XXXXXX"}) fs::create_symlink(At("victim"), At(std::string("out") + suffix));
+  for (const char* suffix : {".partial", ".tmp", ".XXXXXX"})
+    fs::create_symlink(At("victim"), At(std::string("out") + suffix));
   EXPECT_EQ(ReplaceFile(At("out"), "picture"), std::nullopt);
   EXPECT_EQ(Read(At("out")), "picture");
   EXPECT_EQ(Read(At("victim")), "someone's notes");

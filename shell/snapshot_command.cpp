@@ -17,9 +17,9 @@
 #include "platform/headless/headless.h"
 #include "platform/window/program.h"
 #include "shell/moment_options.h"
-#include "shell/shell_state.h"
 #include "shell/output_check.h"
 #include "shell/quoted.h"
+#include "shell/shell_state.h"
 
 using namespace plat;
 

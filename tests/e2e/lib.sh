@@ -125,6 +125,19 @@ e2e_screenshot() {
   fi
 }
 
+# The screen's colour at a point, as RRGGBB.
+e2e_pixel() {
+  "$E2E_IMPORT" -window root -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info:
+}
+
+# Waits until the screen shows RRGGBB at X Y, an absolute check independent of any replay.
+e2e_expect_pixel() {
+  local x=$1 y=$2 colour=$3 what=$4
+  pixel_is() { [ "$(e2e_pixel "$x" "$y")" = "$colour" ]; }
+  e2e_poll "$E2E_WAIT" pixel_is ||
+    e2e_fail "$what: #$(e2e_pixel "$x" "$y") at $x,$y after $E2E_WAIT s, not #$colour"
+}
+
 # Succeeds when the images have the same size and pixels; writes the difference picture.
 e2e_same() {
   local differing

@@ -56,6 +56,7 @@ TEST_F(HostileProfileTest, TheClockStartsOnTheScreenAndTheLocationDialogShowsEve
 
 // A rectangle the window cannot have, and where the window goes instead.
 struct Placement {
+  const char* name;  // the case's name in the test's output
   const char* position;
   RECT placed;
   bool screenCorner;  // placed at the screen's bottom right instead
@@ -80,11 +81,12 @@ TEST_P(HostilePositionTest, FallsBackOntoTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, HostilePositionTest,
-    ::testing::Values(Placement{"600 500 100 90", {50, 30, 530, 310}, false},  // left beyond right: the default
-                      Placement{"50 30 50 310", {50, 30, 530, 310}, false},    // empty: the default
-                      Placement{"-2147483648 -2147483648 2147483647 2147483647",
+    ::testing::Values(Placement{"LeftBeyondRight", "600 500 100 90", {50, 30, 530, 310}, false},  // the default
+                      Placement{"Empty", "50 30 50 310", {50, 30, 530, 310}, false},  // the default
+                      Placement{"WholeIntRange", "-2147483648 -2147483648 2147483647 2147483647",
                                 {0, 0, LargestFrame.cx, LargestFrame.cy}, false},
-                      Placement{"5000 6000 5100 6100", {}, true},  // off the screen and too small
-                      Placement{"100 -30 400 250", {100, 0, 400, 280}, false}));  // above the screen's top
+                      Placement{"OffScreenAndTooSmall", "5000 6000 5100 6100", {}, true},
+                      Placement{"AboveTheScreensTop", "100 -30 400 250", {100, 0, 400, 280}, false}),
+    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@ xdotool mousemove 1000 20
 # Still: the replay's counter never moves, so the live one must not either.
 e2e_start "$demo" --zoom "$zoom" --still 1
 e2e_wait_line "lumivane_demo: ready"
-e2e_wait_window "Lumivane Demo" >/dev/null
+window=$(e2e_wait_window "Lumivane Demo")
 
 # The headless replay up to a check, scaled to the real pixels.
 render() {
@@ -23,7 +23,12 @@ render() {
   rm -f "$2.headless.png"
 }
 E2E_ZOOM=$zoom
-e2e_play "$steps" "" "$last" render
+e2e_play "$steps" "" keyboard_menu_done render
+# "Co&lour", "&Yellow" painted the client area: a point near its bottom right corner, far from
+# the text and the click mark.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+e2e_expect_pixel $((X + WIDTH - 20 * zoom)) $((Y + HEIGHT - 20 * zoom)) FFFF80 "the background chosen from the menu"
+e2e_play "$steps" keyboard_menu_done "$last" render
 
 xdotool key alt+F4
 e2e_wait_exit

@@ -31,6 +31,8 @@ std::optional<UINT> VirtualKeyOf(SDL_Keycode key) {
     case SDLK_RCTRL: return VK_CONTROL;
     case SDLK_LALT:
     case SDLK_RALT: return VK_MENU;
+    case SDLK_APPLICATION:
+    case SDLK_MENU: return VK_APPS;
     default: return std::nullopt;
   }
 }

@@ -54,6 +54,55 @@ void KeyboardMoveOrSize(HWND window, bool size) {
                });
 }
 
+void ShowArmed(HWND window, bool armed) {
+  if (Window* w = Find(window)) {
+    w->menuArmed = armed;
+    w->framePending = true;
+    MarkChanged(window);
+  }
+}
+
+// After a tap of Alt the system-menu box lights up and waits: Down, Up, Enter or Space open
+// the menu, Escape or Alt again give up. Any other key or a click gives up too and goes on to
+// do what it always does.
+void WaitForMenuKey(HWND window) {
+  Window* w = Find(window);
+  if (!w || !(w->style & WS_SYSMENU) || w->minimized) return;
+  bool done = false, open = false;
+  ShowArmed(window, true);
+  RunModalLoop([&] { return done || !IsWindow(window); },
+               [&](MSG& m) {
+                 switch (m.message) {
+                   case WM_KEYDOWN:
+                   case WM_SYSKEYDOWN:
+                     done = true;
+                     switch (m.wParam) {
+                       case VK_DOWN: case VK_UP: case VK_RETURN: case VK_SPACE: open = true; return true;
+                       case VK_MENU: ForgetAltTap(); return true;
+                       case VK_ESCAPE: case VK_F10: return true;
+                       default: return false;
+                     }
+                   case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN:
+                   case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_NCLBUTTONDBLCLK:
+                   case WM_CANCELMODE:
+                     done = true;
+                     return false;
+                   default:
+                     return false;
+                 }
+               });
+  if (!IsWindow(window)) return;
+  ShowArmed(window, false);
+  if (open) TrackSystemMenu(window, true);
+}
+
+// The keys that open the system menu from the keyboard: Alt+Space, F10 and Shift+F10 (as the
+// system key), and the Menu key.
+bool OpensSystemMenu(UINT message, WPARAM key) {
+  if (key == VK_APPS) return true;
+  return message == WM_SYSKEYDOWN && key == VK_F10;
+}
+
 LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {
     case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
@@ -65,6 +114,7 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
     case SC_MOUSEMENU: TrackSystemMenu(window, false); break;
     case SC_KEYMENU:
       if (lParam == ' ') TrackSystemMenu(window, true);
+      else if (lParam == 0) WaitForMenuKey(window);
       break;
     default: break;  // there is no task list to switch to
   }
@@ -128,8 +178,15 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       return SystemCommand(window, wParam, lParam);
+    case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (lParam & KF_ALTDOWN)) SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & KF_ALTDOWN))
+        SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+      else if (OpensSystemMenu(message, wParam))
+        SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      return 0;
+    case WM_SYSKEYUP:
+      if (wParam == VK_MENU && AltTapped()) SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
       return 0;
     case WM_SYSCHAR:
       if (wParam == ' ') SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');

@@ -42,8 +42,9 @@ void PaintThickFrame(HDC dc, int width, int height) {
   FillColor(dc, {width - ThickFrameWidth, height - n - 1, width, height - n}, ColorBlack);
 }
 
-void PaintSystemMenuBox(HDC dc, const RECT& box) {
-  FillColor(dc, box, ColorFace);
+// Armed (after a tap of Alt) the box shows in the selection colour, as a menu title would.
+void PaintSystemMenuBox(HDC dc, const RECT& box, bool armed) {
+  FillColor(dc, box, armed ? ColorSelection : ColorFace);
   FillColor(dc, {box.right, box.top, box.right + 1, box.bottom}, ColorBlack);
   // The bar: a short white slab with a black outline and a grey shadow.
   int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
@@ -69,7 +70,7 @@ void PaintCaption(HDC dc, const Window& w, bool active) {
   RECT title{bar.left, bar.top, bar.right, bar.bottom - 1};
   RECT sys = SystemMenuBox(w), min = MinimizeBox(w);
   if (sys.right > sys.left) {
-    PaintSystemMenuBox(dc, sys);
+    PaintSystemMenuBox(dc, sys, w.menuArmed);
     title.left = sys.right + 1;
   }
   if (min.right > min.left) {

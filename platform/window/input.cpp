@@ -42,6 +42,10 @@ struct FrameDrag {
 
 std::deque<RawInput> Raw;
 bool KeyDown[256] = {};
+// A tap of Alt alone: Alt went down and up with no other key or button between, in one window.
+UINT LastKeyDown = 0;
+HWND LastKeyTarget;
+bool AltTap = false;
 HWND Focus;
 HWND Capture;
 LastClick Last;
@@ -133,11 +137,15 @@ void DragTo(POINT screen) {
 }
 
 bool TranslateKey(const RawInput& in, MSG* out) {
+  bool repeat = in.down && KeyDown[in.key & 0xFF];
   KeyDown[in.key & 0xFF] = in.down;
   HWND target = Focus ? Focus : GetActiveWindow();
+  AltTap = !in.down && in.key == VK_MENU && LastKeyDown == VK_MENU && target == LastKeyTarget;
+  if (in.down && !repeat) LastKeyDown = in.key, LastKeyTarget = target;
+  if (!in.down) LastKeyDown = 0;
   if (!target) return false;
   bool alt = KeyDown[VK_MENU];
-  bool system = alt || in.key == VK_F10 || !Focus;
+  bool system = alt || in.key == VK_MENU || in.key == VK_F10 || !Focus;
   UINT message = system ? (in.down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (in.down ? WM_KEYDOWN : WM_KEYUP);
   LPARAM lParam = 1 | (alt ? KF_ALTDOWN : 0) | (in.down ? 0 : (LPARAM(3) << 30));
   *out = Make(target, message, in.key, lParam, in);
@@ -162,6 +170,7 @@ bool TranslateMove(const RawInput& in, MSG* out) {
 bool TranslateButton(const RawInput& in, MSG* out) {
   UINT key = in.button == MouseButton::Left ? VK_LBUTTON : VK_RBUTTON;
   KeyDown[key] = in.down;
+  LastKeyDown = 0;
   if (Drag.window) {
     if (!in.down && key == VK_LBUTTON) Drag = FrameDrag{};
     return false;
@@ -230,6 +239,9 @@ void ForgetInputOf(HWND window) {
 }
 
 bool HasQueuedInput() { return !Raw.empty(); }
+
+bool AltTapped() { return AltTap; }
+void ForgetAltTap() { LastKeyDown = 0; }
 
 bool FetchInput(MSG* message) {
   while (!Raw.empty()) {

@@ -2,6 +2,8 @@
 // mouse and keyboard (arrows, Enter, Escape, mnemonics) until an item is chosen or the menu
 // is left.
 #include <algorithm>
+#include <cctype>
+#include <vector>
 
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
@@ -267,21 +269,38 @@ class Tracker {
       case VK_RETURN:
         if (selected >= 0) Activate(level, selected, true);
         break;
-      case VK_MENU:
-      case VK_F10: done_ = true; break;
+      case VK_MENU:  // closes the menu; its release is no tap that would open it again
+        ForgetAltTap();
+        done_ = true;
+        break;
+      case VK_F10:
+      case VK_APPS: done_ = true; break;
       default: break;
     }
   }
 
+  // A letter chooses the one enabled item it marks. Where several enabled items share it,
+  // each press moves the highlight to the next of them and Enter chooses; disabled items
+  // never answer.
   void Mnemonic(char c) {
     std::size_t level = levels_.size() - 1;
     Menu* m = FindMenu(ExtraAt(level)->menu);
     char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (std::size_t k = 0; k < m->items.size(); ++k)
-      if (wanted && MnemonicOf(Label(m->items[k])) == wanted) {
-        Activate(level, static_cast<int>(k), true);
-        return;
-      }
+    if (!wanted) return;
+    std::vector<int> matches;
+    for (std::size_t k = 0; k < m->items.size(); ++k) {
+      const MenuItem& item = m->items[k];
+      if (!(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) && MnemonicOf(Label(item)) == wanted)
+        matches.push_back(static_cast<int>(k));
+    }
+    if (matches.empty()) return;
+    if (matches.size() == 1) {
+      Activate(level, matches.front(), true);
+      return;
+    }
+    int selected = ExtraAt(level)->selected;
+    auto next = std::find_if(matches.begin(), matches.end(), [&](int k) { return k > selected; });
+    Select(level, next == matches.end() ? matches.front() : *next);
   }
 
   void CloseLevel() {

@@ -40,6 +40,7 @@ struct Window {
   bool maximized = false;
   bool destroying = false;
   bool noActivate = false;  // menus and drop-down lists never take activation
+  bool menuArmed = false;   // a tap of Alt waits for Down or Enter to open the system menu
   std::vector<HWND> children;  // bottom to top
   // The update region, kept as its bounding rectangle in client coordinates.
   RECT update;

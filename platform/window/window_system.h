@@ -38,6 +38,10 @@ bool FetchTimer(MSG* message, HWND filter);
 void ForgetInputOf(HWND window);
 bool FetchInput(MSG* message);
 bool HasQueuedInput();
+// Whether the key message just fetched was the release of Alt tapped alone.
+bool AltTapped();
+// The Alt key now down no longer makes a tap when released (it closed a menu).
+void ForgetAltTap();
 // Starts moving or sizing a top-level window with the mouse (hit is an HT... code).
 void BeginFrameDrag(HWND window, LRESULT hit, POINT screen);
 

@@ -128,6 +128,33 @@ TEST_F(LookTest, ATitledWindowsFrame) {
   DeleteObject(picture);
 }
 
+// A tap of Alt lights the system-menu box until the menu opens or the user gives up.
+TEST_F(LookTest, ATapOfAltLightsTheSystemMenuBox) {
+  HWND main = MakeTitledWindow();
+  auto boxColour = [&] {
+    HBITMAP picture = headless::RenderWindow(main);
+    COLORREF c = PixelAt(picture, 6, 6);
+    DeleteObject(picture);
+    return c;
+  };
+  COLORREF armed = Face;
+  {
+    Script script({[] { headless::PressKey(VK_MENU); },
+                   [&] {
+                     armed = boxColour();
+                     headless::PressKey(VK_ESCAPE);
+                   }});
+    MSG m;
+    while (!script.Finished() && GetMessage(&m, HWND(), 0, 0)) {
+      TranslateMessage(&m);
+      DispatchMessage(&m);
+    }
+    Drain();
+  }
+  EXPECT_EQ(armed, Navy);
+  EXPECT_EQ(boxColour(), Face);
+}
+
 TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
   HWND main = MakeTitledWindow();
   HMENU settings = CreatePopupMenu();

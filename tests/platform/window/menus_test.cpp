@@ -1,5 +1,7 @@
 // The system menu: the platform's items, the program's additions, and choosing by keyboard
 // and mouse.
+#include <functional>
+
 #include "tests/platform/window/script.h"
 #include "tests/platform/window/window_fixture.h"
 
@@ -122,6 +124,79 @@ TEST_F(MenusTest, AClickOnAGrayedItemChoosesNothingAndLeavesTheMenuOpen) {
   RunLoop(script);
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_MOUSEMENU}));
   EXPECT_FALSE(IsIconic(main_));
+}
+
+// Keys pressed in the system menu opened by Alt+Space, and the commands they choose.
+// Shared letters: N (Minimize, No Title), A (Accelerate, About), S (Size, Settings; in the
+// Settings popup only "Save settings now"); R marks the disabled Restore.
+TEST_F(MenusTest, MnemonicsChooseAUniqueItemAndStepAmongSharedOnes) {
+  const struct {
+    bool minimized;
+    std::vector<UINT> keys;
+    std::vector<WPARAM> chosen;
+  } cases[] = {
+      {false, {'N', VK_RETURN}, {SC_MINIMIZE}},
+      {false, {'N', 'N', VK_RETURN}, {202}},
+      {false, {'N', 'N', 'N', VK_RETURN}, {SC_MINIMIZE}},  // round again
+      {false, {'A', VK_RETURN}, {201}},
+      {false, {'A', 'A', VK_RETURN}, {204}},
+      {false, {'S', 'S', VK_RETURN, 'S'}, {208}},  // the popup opens; S is unique in it
+      {false, {'S', VK_RETURN, VK_RETURN}, {SC_SIZE}},  // the second Enter ends the sizing
+      {false, {'H'}, {206}},                           // unique: chosen at once
+      {false, {'R', VK_ESCAPE}, {}},                   // only the disabled Restore
+      {false, {'Q', VK_ESCAPE}, {}},                   // no item
+      {false, {'A', 'H'}, {206}},                      // a unique letter after a shared one
+      {true, {'N'}, {202}},  // minimized: Minimize is disabled, so N is No Title's alone
+      {true, {'R'}, {SC_RESTORE}},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (c.minimized) {
+      ShowWindow(main_, SW_MINIMIZE);
+      Drain();
+      Log().clear();
+    }
+    Script script({[] { headless::PressKeys({VK_MENU, VK_SPACE}); },
+                   [&] {
+                     for (UINT k : c.keys) headless::PressKey(k);
+                   }});
+    RunLoop(script);
+    std::vector<WPARAM> chosen;
+    for (WPARAM command : SystemCommands())
+      if (command != SC_KEYMENU) chosen.push_back(command);
+    EXPECT_EQ(chosen, c.chosen) << "case " << (&c - cases);
+  }
+}
+
+// Every keyboard route to the system menu opens it with its first item lit, so H then
+// chooses Help; a tap of Alt alone only lights the menu's box until Down or Enter.
+TEST_F(MenusTest, KeyboardRoutesOpenTheSystemMenu) {
+  const struct {
+    const char* route;
+    std::function<void()> keys;
+    std::vector<WPARAM> chosen;
+  } cases[] = {
+      {"Alt+Space", [] { headless::PressKeys({VK_MENU, VK_SPACE}); }, {206}},
+      {"F10", [] { headless::PressKey(VK_F10); }, {206}},
+      {"Shift+F10", [] { headless::PressKeys({VK_SHIFT, VK_F10}); }, {206}},
+      {"Menu key", [] { headless::PressKey(VK_APPS); }, {206}},
+      {"Alt, Down", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_DOWN); }, {206}},
+      {"Alt, Enter", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_RETURN); }, {206}},
+      {"Alt, Escape", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_ESCAPE); }, {}},
+      {"Alt, Alt", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_MENU); }, {}},
+      {"Alt+Shift", [] { headless::PressKeys({VK_MENU, VK_SHIFT}); }, {}},  // no tap: another key came between
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Script script({c.keys, [] { headless::PressKey('H'); }});
+    RunLoop(script);
+    std::vector<WPARAM> chosen;
+    for (WPARAM command : SystemCommands())
+      if (command != SC_KEYMENU) chosen.push_back(command);
+    EXPECT_EQ(chosen, c.chosen) << c.route;
+  }
 }
 
 TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {

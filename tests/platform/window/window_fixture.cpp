@@ -33,6 +33,7 @@ void WindowTest::TearDown() {
     while (HWND w = FindWindow(c.c_str(), nullptr)) DestroyWindow(w);
     UnregisterClass(c.c_str(), HINSTANCE());
   }
+  classes_.clear();  // a table test may set up again within one test
   MSG m;
   while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) {
   }

@@ -24,8 +24,9 @@ const char* const Usage =
     "       lumivane --help | --version | --help-file\n"
     "The clock: \"noclip\" shows the map down to 87 degrees south; --zoom N (1 to 4) scales the\n"
     "window. Tab runs the clock accelerated or in real time, Space steps the readout panel, F1\n"
-    "opens help, Alt+Space the system menu with every command. A double click on the map hides\n"
-    "or shows the title and the status bar; without them, releasing the right button closes.\n";
+    "opens help. F10, Shift+F10, the Menu key or Alt+Space open the system menu with every\n"
+    "command (so does a tap of Alt, then Down or Enter). A double click on the map hides or\n"
+    "shows the title and the status bar; without them, releasing the right button closes.\n";
 
 // Where the clock finds its help file, for a user or packager wondering why F1 shows nothing.
 int PrintHelpFile() {

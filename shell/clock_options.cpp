@@ -20,8 +20,9 @@ std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& ar
       }
       continue;
     }
-    // The snapshot's spelling of "noclip" is one of the words start-up searches too.
-    if (word.starts_with("--") && word != "--noclip") {
+    // Start-up finds "noclip" anywhere in a word, so "-noclip" and "--noclip" keep working;
+    // any other word starting with a dash is an option the clock does not know.
+    if (word.starts_with("-") && word.find("noclip") == std::string::npos) {
       error = "unknown option " + Quoted(word) + " (see lumivane --help)";
       return std::nullopt;
     }

@@ -25,13 +25,22 @@ TEST(ClockOptions, WordsThatAreNotOptionsFormTheCommandLine) {
   }
 }
 
+// Each error names the word at fault. Every other word starting with a dash is an unknown
+// option, as "--colour" is.
 TEST(ClockOptions, BadZoomsAndUnknownOptionsAreNamed) {
-  const std::vector<std::string> bad[] = {{"--zoom"}, {"--zoom", "0"}, {"--zoom", "5"}, {"--zoom", "2x"},
-                                          {"--zoom", ""}, {"--colour"}};
-  for (const auto& args : bad) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"--zoom"}, "--zoom"},         {{"--zoom", "0"}, "--zoom"}, {{"--zoom", "5"}, "--zoom"},
+      {{"--zoom", "2x"}, "--zoom"},   {{"--zoom", ""}, "--zoom"},  {{"--colour"}, "'--colour'"},
+      {{"-v"}, "'-v'"},               {{"-x"}, "'-x'"},            {{"-"}, "'-'"},
+      {{"noclip", "-zoom", "2"}, "'-zoom'"},
+  };
+  for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseClockOptions(args, error));
-    EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    EXPECT_FALSE(ParseClockOptions(c.args, error)) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
   }
 }
 

@@ -22,7 +22,7 @@ TEST(DesktopIconTest, EachSizeIsTheProgramIconScaledByAWholeNumber) {
   for (const int size : {32, 64, 128}) {
     SCOPED_TRACE(size);
     const std::string path =
-        std::string(LUMIVANE_ICON_DIR) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/lumivane.png";
+        std::string(LUMIVANE_ICON_DIR) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/io.github.lumivane.Lumivane.png";
     int width = 0, height = 0;
     const auto pixels = lumivane::test::ReadPng(path.c_str(), &width, &height);
     ASSERT_EQ(width, size);

@@ -13,9 +13,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
-metainfo=share/metainfo/io.github.lumivane.Lumivane.metainfo.xml
-for f in bin/lumivane share/lumivane/lumivane.hlp share/applications/lumivane.desktop \
-         share/icons/hicolor/{32x32,64x64,128x128}/apps/lumivane.png share/man/man1/lumivane.1.gz \
+id=io.github.lumivane.Lumivane
+metainfo=share/metainfo/$id.metainfo.xml
+for f in bin/lumivane share/lumivane/lumivane.hlp share/applications/$id.desktop \
+         share/icons/hicolor/{32x32,64x64,128x128}/apps/$id.png share/man/man1/lumivane.1.gz \
          "$metainfo" share/doc/lumivane/copyright share/doc/lumivane/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
@@ -26,11 +27,13 @@ found=$(cd / && "$prefix/bin/lumivane" --help-file) || fail "the installed lumiv
 [ "$found" = "$prefix/share/lumivane/lumivane.hlp" ] || fail "help file found at '$found'"
 
 # The entry starts the installed program by name and shows the installed icon.
-entry=$prefix/share/applications/lumivane.desktop
+entry=$prefix/share/applications/$id.desktop
 grep -qx 'Exec=lumivane' "$entry" || fail "the desktop entry does not run lumivane"
-grep -qx 'Icon=lumivane' "$entry" || fail "the desktop entry does not show the lumivane icon"
-grep -q '<launchable type="desktop-id">lumivane.desktop</launchable>' "$prefix/$metainfo" ||
-  fail "the AppStream data does not launch lumivane.desktop"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not show the installed icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" ||
+  fail "the AppStream data does not launch $id.desktop"
+grep -q '<project_license>MIT</project_license>' "$prefix/$metainfo" || fail "the AppStream data names no MIT licence"
+grep -qx 'License: MIT' "$prefix/share/doc/lumivane/copyright" || fail "the copyright file names no MIT licence"
 
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null || {

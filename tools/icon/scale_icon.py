@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the desktop's icons from the program's own icon: resources/icon100.bmp scaled by
 whole numbers (each pixel becomes a k x k block, no smoothing) to 32, 64 and 128 pixels, as
-PNGs in data/icons/hicolor/NxN/apps/lumivane.png. Run from the project root."""
+PNGs in data/icons/hicolor/NxN/apps/io.github.lumivane.Lumivane.png. Run from the project root."""
 import os
 import struct
 import sys
@@ -65,7 +65,7 @@ def main():
     if len(rows) != len(rows[0]) or any(size % len(rows) for size in SIZES):
         sys.exit(f"{source}: a square icon whose size divides {SIZES} is needed")
     for size in SIZES:
-        path = f"{target}/{size}x{size}/apps/lumivane.png"
+        path = f"{target}/{size}x{size}/apps/io.github.lumivane.Lumivane.png"
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(png(scaled(rows, size // len(rows))))

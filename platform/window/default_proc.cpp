@@ -112,11 +112,12 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
     case SC_MOVE: KeyboardMoveOrSize(window, false); break;
     case SC_SIZE: KeyboardMoveOrSize(window, true); break;
     case SC_MOUSEMENU: TrackSystemMenu(window, false); break;
+    case SC_TASKLIST: TrackSwitchList(window); break;
     case SC_KEYMENU:
       if (lParam == ' ') TrackSystemMenu(window, true);
       else if (lParam == 0) WaitForMenuKey(window);
       break;
-    default: break;  // there is no task list to switch to
+    default: break;
   }
   return 0;
 }
@@ -184,6 +185,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
       else if (OpensSystemMenu(message, wParam))
         SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      else if (message == WM_KEYDOWN && wParam == VK_ESCAPE && GetKeyState(VK_CONTROL) < 0)
+        SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_TASKLIST, 0);
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_MENU && AltTapped()) SendMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);

@@ -1,5 +1,7 @@
 // Menus: popup menus built by the program and each window's own copy of the system menu.
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/window/frame_layout.h"
 #include "platform/window/menu_record.h"
@@ -45,6 +47,32 @@ void SetGrayed(HMENU menu, WPARAM command, bool grayed) {
     item->flags = grayed ? (item->flags | MF_GRAYED) : (item->flags & ~MF_GRAYED);
 }
 
+// Where a window's menus open: below its system-menu box, or above its icon.
+POINT MenuPoint(const Window& w) {
+  POINT o = WindowOrigin(w);
+  if (w.minimized) return {o.x, o.y - 1};  // TrackMenu places the menu above when it does not fit below
+  RECT box = SystemMenuBox(w);
+  return {o.x + box.left, o.y + box.bottom + 1};
+}
+
+// The program's other windows a user can switch to: shown, named, not owned by another
+// (a dialog comes with its owner).
+std::vector<HWND> SwitchTargets(HWND from) {
+  std::vector<HWND> targets;
+  for (HWND t : TopLevelWindows()) {
+    const Window* w = Find(t);
+    if (w && t != from && !w->owner && !w->noActivate && (w->style & WS_VISIBLE) && !w->text.empty())
+      targets.push_back(t);
+  }
+  return targets;
+}
+
+std::string MenuText(const std::string& title) {
+  std::string text;
+  for (char c : title) text += c == '&' ? std::string("&&") : std::string(1, c);
+  return text;
+}
+
 }  // namespace
 
 int LiveMenuCount() { return static_cast<int>(Menus.size()); }
@@ -70,16 +98,26 @@ void TrackSystemMenu(HWND window, bool fromKeyboard) {
   SetGrayed(menu, SC_SIZE, !sizable);
   SetGrayed(menu, SC_MINIMIZE, w->minimized || !(w->style & WS_MINIMIZEBOX));
   SetGrayed(menu, SC_MAXIMIZE, w->maximized || !(w->style & WS_MAXIMIZEBOX));
-  POINT o = WindowOrigin(*w);
-  POINT at{o.x, o.y};
-  if (w->minimized) {
-    at.y -= 1;  // TrackMenu places the menu above when it does not fit below
-  } else {
-    RECT box = SystemMenuBox(*w);
-    at = {o.x + box.left, o.y + box.bottom + 1};
-  }
-  std::uintptr_t chosen = TrackMenu(window, menu, at, fromKeyboard);
+  SetGrayed(menu, SC_TASKLIST, SwitchTargets(window).empty());
+  std::uintptr_t chosen = TrackMenu(window, menu, MenuPoint(*w), fromKeyboard);
   if (chosen && Find(window)) PostMessage(window, WM_SYSCOMMAND, chosen, 0);
+}
+
+void TrackSwitchList(HWND window) {
+  Window* w = Find(window);
+  std::vector<HWND> targets = SwitchTargets(window);
+  if (!w || targets.empty()) return;
+  HMENU list = NewMenu();
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    AppendMenu(list, MF_STRING, i + 1, MenuText(Find(targets[i])->text).c_str());
+  std::uintptr_t chosen = TrackMenu(window, list, MenuPoint(*w), true);
+  DestroyMenu(list);
+  if (!chosen || !Find(targets[chosen - 1])) return;
+  HWND target = targets[chosen - 1];
+  if (IsIconic(target)) ShowWindow(target, SW_RESTORE);
+  // A window waiting for its dialog gives the dialog instead.
+  HWND popup = IsWindowEnabled(target) ? HWND() : EnabledPopupOf(target);
+  ActivateWindow(popup ? popup : target);
 }
 
 }  // namespace plat::detail

@@ -60,6 +60,8 @@ void DestroySystemMenuOf(Window& w);
 // Opens the window's system menu and runs it until closed; a chosen item arrives as
 // WM_SYSCOMMAND. From the keyboard the first item starts selected.
 void TrackSystemMenu(HWND window, bool fromKeyboard);
+// Lists the program's other windows (Switch To) and brings the chosen one forward.
+void TrackSwitchList(HWND window);
 
 int LiveWindowCount();
 

@@ -145,6 +145,7 @@ TEST_F(MenusTest, MnemonicsChooseAUniqueItemAndStepAmongSharedOnes) {
       {false, {'H'}, {206}},                           // unique: chosen at once
       {false, {'R', VK_ESCAPE}, {}},                   // only the disabled Restore
       {false, {'Q', VK_ESCAPE}, {}},                   // no item
+      {false, {'W', VK_ESCAPE}, {}},  // Switch To is greyed: there is no other window
       {false, {'A', 'H'}, {206}},                      // a unique letter after a shared one
       {true, {'N'}, {202}},  // minimized: Minimize is disabled, so N is No Title's alone
       {true, {'R'}, {SC_RESTORE}},
@@ -197,6 +198,30 @@ TEST_F(MenusTest, KeyboardRoutesOpenTheSystemMenu) {
       if (command != SC_KEYMENU) chosen.push_back(command);
     EXPECT_EQ(chosen, c.chosen) << c.route;
   }
+}
+
+// Switch To lists the program's other windows by title; the chosen one comes forward,
+// restored when it was minimized. Ctrl+Esc opens the same list.
+TEST_F(MenusTest, SwitchToListsTheProgramsOtherWindowsAndActivatesTheChosenOne) {
+  HWND help = MakeWindow("Help & Co", Titled, {600, 40, 900, 300});
+  ShowWindow(help, SW_SHOWMINIMIZED);
+  UserObjectCounts before = GetUserObjectCounts();
+  SetActiveWindow(main_);
+  Drain();
+  EXPECT_FALSE(GetMenuState(GetSystemMenu(main_, FALSE), SC_TASKLIST, MF_BYCOMMAND) & MF_GRAYED);
+  {
+    Script script({[] { headless::PressKeys({VK_MENU, VK_SPACE}); }, [] { headless::PressKey('W'); },
+                   [] { headless::PressKey(VK_RETURN); }});
+    RunLoop(script);
+  }
+  EXPECT_EQ(GetActiveWindow(), help);
+  EXPECT_FALSE(IsIconic(help));
+  {
+    Script script({[] { headless::PressKeys({VK_CONTROL, VK_ESCAPE}); }, [] { headless::PressKey(VK_RETURN); }});
+    RunLoop(script);
+  }
+  EXPECT_EQ(GetActiveWindow(), main_);
+  EXPECT_EQ(GetUserObjectCounts(), before);  // the lists are gone
 }
 
 TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {

@@ -1,10 +1,13 @@
 // WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
 // time; the index topic lists the others as links. The viewer stays open while any window
-// that opened it has not said HELP_QUIT.
+// that opened it has not said HELP_QUIT, or until the user closes it. Keys: Tab and
+// Shift+Tab move the focus among the links, Enter follows the focused one, Backspace goes
+// back to the page before, Escape closes the viewer.
 #include <set>
 
 #include "platform/window/help_file.h"
 #include "platform/window/help_page.h"
+#include "platform/window/look.h"
 #include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
@@ -16,6 +19,12 @@ struct HelpViewer : WindowExtra {
   HelpFile file;
   std::size_t topic = 0;
   std::vector<HelpLink> links;
+  int focused = -1;  // the link with the keyboard focus
+  struct Visit {
+    std::size_t topic;
+    int focused;
+  };
+  std::vector<Visit> back;  // the pages before, for Backspace
 };
 
 HWND Viewer;
@@ -27,12 +36,54 @@ void PaintViewer(HWND window, HDC dc) {
   RECT r;
   GetClientRect(window, &r);
   v->links = DrawHelpPage(dc, r, v->file, v->topic);
+  if (v->focused >= 0 && v->focused < static_cast<int>(v->links.size())) {
+    const RECT& a = v->links[v->focused].area;
+    FocusRect(dc, {a.left - 2, a.top - 1, a.right + 2, a.bottom + 1});
+  }
 }
 
 void ShowTopic(HWND window, std::size_t topic) {
   if (HelpViewer* v = ExtraOf<HelpViewer>(window); v && topic < v->file.topics.size()) {
     v->topic = topic;
+    v->focused = -1;
     InvalidateRect(window, nullptr, TRUE);
+  }
+}
+
+void Follow(HWND window, HelpViewer& v, const HelpLink& link) {
+  v.back.push_back({v.topic, v.focused});
+  ShowTopic(window, link.topic);
+}
+
+void GoBack(HWND window, HelpViewer& v) {
+  if (v.back.empty()) return;
+  HelpViewer::Visit before = v.back.back();
+  v.back.pop_back();
+  ShowTopic(window, before.topic);
+  v.focused = before.focused;
+}
+
+// Tab moves to the next link, Shift+Tab to the one before, round the page.
+void MoveFocus(HWND window, HelpViewer& v, int step) {
+  int n = static_cast<int>(v.links.size());
+  if (n == 0) return;
+  v.focused = v.focused < 0 ? (step > 0 ? 0 : n - 1) : (v.focused + step + n) % n;
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+// The keys of the viewer; false for a key it leaves to the default processing.
+bool HelpKey(HWND window, HelpViewer& v, WPARAM key) {
+  switch (key) {
+    case VK_TAB: MoveFocus(window, v, GetKeyState(VK_SHIFT) < 0 ? -1 : 1); return true;
+    case VK_RETURN:
+      if (v.focused >= 0 && v.focused < static_cast<int>(v.links.size())) Follow(window, v, v.links[v.focused]);
+      return true;
+    case VK_BACK: GoBack(window, v); return true;
+    case VK_ESCAPE:
+      if (GetKeyState(VK_CONTROL) < 0) return false;  // Ctrl+Esc: Switch To
+      DestroyWindow(window);
+      return true;
+    default: return false;
   }
 }
 
@@ -48,14 +99,14 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         for (const HelpLink& link : v->links)
           if (Contains(link.area, p)) {
-            ShowTopic(window, link.topic);
+            Follow(window, *v, link);
             break;
           }
       }
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_ESCAPE || wParam == VK_BACK) ShowTopic(window, 0);
-      return 0;
+      if (HelpViewer* v = ExtraOf<HelpViewer>(window); v && HelpKey(window, *v, wParam)) return 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_DESTROY:
       Viewer = HWND();
       Openers.clear();
@@ -66,6 +117,12 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+std::optional<HelpViewState> ShownHelp() {
+  HelpViewer* v = Viewer ? ExtraOf<HelpViewer>(Viewer) : nullptr;
+  if (!v) return std::nullopt;
+  return HelpViewState{v->topic, v->focused, v->links};
+}
 
 void RegisterHelpClass() { RegisterSystemClass(HelpClassName, HelpProc); }
 

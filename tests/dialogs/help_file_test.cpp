@@ -26,6 +26,22 @@ TEST(HelpFile, OpensAtItsIndexAndFindsTheDialogsTopics) {
     EXPECT_NE(file->Find(keyword), 0u) << keyword;
 }
 
+// Keyboard users find their way: the index names the viewer's keys, the system menu's
+// topic every key that opens it.
+TEST(HelpFile, NamesTheKeysOfTheViewerAndOfTheSystemMenu) {
+  auto file = plat::ParseHelpFile(ShippedHelp());
+  ASSERT_TRUE(file);
+  auto text = [&](std::size_t topic) {
+    std::string all;
+    for (const std::string& p : file->topics[topic].paragraphs) all += p + "\n";
+    return all;
+  };
+  for (const char* key : {"Tab", "Shift+Tab", "Enter", "Backspace", "Escape"})
+    EXPECT_NE(text(0).find(key), std::string::npos) << key;
+  for (const char* key : {"F10", "Shift+F10", "Menu key", "Alt+Space", "tap of Alt"})
+    EXPECT_NE(text(file->Find("Menu")).find(key), std::string::npos) << key;
+}
+
 // The viewer draws single bytes in the Windows-1252 set: the accelerate mark is byte 0xBB.
 TEST(HelpFile, IsWrittenInTheSingleByteCharacterSet) {
   const std::string text = ShippedHelp();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/draw/gdi.h"
+#include "platform/window/backend.h"
 #include "platform/window/help_file.h"
 #include "platform/window/help_page.h"
 #include "tests/platform/window/window_fixture.h"
@@ -71,6 +72,86 @@ TEST_F(WinHelpTest, OpensAtTheIndexOrAKeywordAndClosesWhenItsOpenersQuit) {
   EXPECT_TRUE(IsWindow(viewer));  // the main window still has it open
   WinHelp(main, ".\\lumivane.hlp", HELP_QUIT, 0);
   EXPECT_FALSE(IsWindow(viewer));
+}
+
+// The viewer's keys, from the index whose links lead to topics 1 and 2. Tab and Shift+Tab
+// move the focus round the links, Enter follows the focused one, Backspace goes back (to
+// the link followed), Escape closes from any page.
+TEST_F(WinHelpTest, KeysMoveAmongLinksFollowThemGoBackAndClose) {
+  constexpr UINT ShiftTab = 0x1000;
+  const struct {
+    std::vector<UINT> keys;
+    bool open;
+    std::size_t topic;
+    int focused;
+  } cases[] = {
+      {{}, true, 0, -1},
+      {{VK_TAB}, true, 0, 0},
+      {{VK_TAB, VK_TAB}, true, 0, 1},
+      {{VK_TAB, VK_TAB, VK_TAB}, true, 0, 0},
+      {{ShiftTab}, true, 0, 1},
+      {{VK_TAB, ShiftTab}, true, 0, 1},
+      {{VK_RETURN}, true, 0, -1},  // no focus: nothing to follow
+      {{VK_TAB, VK_RETURN}, true, 1, -1},
+      {{VK_TAB, VK_TAB, VK_RETURN}, true, 2, -1},
+      {{VK_TAB, VK_TAB, VK_RETURN, VK_BACK}, true, 0, 1},
+      {{VK_BACK}, true, 0, -1},  // nothing before the index
+      {{VK_TAB, VK_RETURN, VK_TAB}, true, 1, -1},  // a topic without links
+      {{VK_ESCAPE}, false, 0, 0},
+      {{VK_TAB, VK_RETURN, VK_ESCAPE}, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    HWND main = MakeWindow("Main", WS_OVERLAPPED | WS_CAPTION, {0, 0, 200, 100});
+    ASSERT_TRUE(WinHelp(main, ".\\lumivane.hlp", HELP_INDEX, 0));
+    Drain();
+    for (UINT k : c.keys) {
+      if (k == ShiftTab) headless::PressKeys({VK_SHIFT, VK_TAB});
+      else headless::PressKey(k);
+      Drain();
+    }
+    auto shown = detail::ShownHelp();
+    std::string name = "case " + std::to_string(&c - cases);
+    ASSERT_EQ(shown.has_value(), c.open) << name;
+    if (c.open) {
+      EXPECT_EQ(shown->topic, c.topic) << name;
+      EXPECT_EQ(shown->focused, c.focused) << name;
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// The focused link wears a dotted frame; the others do not.
+TEST_F(WinHelpTest, TheFocusedLinkIsFramed) {
+  HWND main = MakeWindow("Main", WS_OVERLAPPED | WS_CAPTION, {0, 0, 200, 100});
+  ASSERT_TRUE(WinHelp(main, ".\\lumivane.hlp", HELP_INDEX, 0));
+  Drain();
+  headless::PressKey(VK_TAB);
+  Drain();
+  auto shown = detail::ShownHelp();
+  ASSERT_TRUE(shown && shown->links.size() == 2);
+  HWND viewer = FindWindow(nullptr, "Lumivane Help");
+  HBITMAP picture = headless::RenderWindow(viewer);
+  RECT client;
+  GetClientRect(viewer, &client);
+  POINT origin{0, 0};
+  ClientToScreen(viewer, &origin);
+  RECT frame;
+  GetWindowRect(viewer, &frame);
+  int dx = origin.x - frame.left, dy = origin.y - frame.top;
+  HDC dc = CreateSurfaceDC(picture, {0, 0}, {0, 0, 4096, 4096});
+  auto dotsAbove = [&](const RECT& link) {
+    int n = 0;
+    for (int x = link.left; x < link.right; ++x) n += GetPixel(dc, dx + x, dy + link.top - 1) == RGB(0, 0, 0);
+    return n;
+  };
+  const RECT& first = shown->links[0].area;
+  const RECT& second = shown->links[1].area;
+  EXPECT_GE(dotsAbove(first), (first.right - first.left) / 2 - 1);
+  EXPECT_EQ(dotsAbove(second), 0);
+  DeleteDC(dc);
+  SaveOnFailure(picture, "help_focus");
+  DeleteObject(picture);
 }
 
 TEST_F(WinHelpTest, AMissingFileFails) {

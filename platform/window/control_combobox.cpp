@@ -98,22 +98,39 @@ void Choose(HWND combo, int item) {
   Notify(combo);
 }
 
+// The button at the right end of the box, as wide as the box is high.
+RECT ButtonFace(HWND combo) {
+  RECT r;
+  GetClientRect(combo, &r);
+  return {r.right - r.bottom, 1, r.right - 1, r.bottom - 1};
+}
+
+// Where the selected entry shows: its highlight, and within it the room for the text.
+RECT TextBox(HWND combo) {
+  RECT r;
+  GetClientRect(combo, &r);
+  return {2, 2, ButtonFace(combo).left - 3, r.bottom - 2};
+}
+RECT TextRoom(HWND combo) {
+  RECT t = TextBox(combo);
+  return {t.left + 1, t.top, t.right, t.bottom};
+}
+
 void PaintBox(HWND combo, HDC dc) {
   ComboState& s = State(combo);
   FillWithControlColour(combo, dc, CTLCOLOR_EDIT);
   COLORREF ink = GetTextColor(dc);
   RECT r;
   GetClientRect(combo, &r);
-  int button = r.bottom;
   FrameColor(dc, r, ColorBlack);
-  RECT face{r.right - button, 1, r.right - 1, r.bottom - 1};
+  RECT face = ButtonFace(combo);
   FillColor(dc, {face.left - 1, 0, face.left, r.bottom}, ColorBlack);
   FillColor(dc, face, ColorFace);
   Bevel(dc, face, true, 2);
   int cx = (face.left + face.right) / 2;
   ArrowDown(dc, cx - 4, r.bottom / 2 - 3, 7, ColorBlack);
   FillColor(dc, {cx - 4, r.bottom / 2 + 2, cx + 3, r.bottom / 2 + 3}, ColorBlack);
-  RECT text{2, 2, face.left - 3, r.bottom - 2};
+  RECT text = TextBox(combo);
   if (s.selected >= 0 && s.selected < static_cast<int>(s.items.size())) {
     SelectObject(dc, DialogFont());
     const std::string& t = s.items[s.selected];
@@ -122,7 +139,7 @@ void PaintBox(HWND combo, HDC dc) {
       FillColor(dc, text, ColorSelection);
       ink = ColorWhite;
     }
-    DrawClippedText(dc, text.left + 1, (r.bottom - size.cy) / 2, text, t, ink);
+    DrawClippedText(dc, TextRoom(combo).left, (r.bottom - size.cy) / 2, text, t, ink);
   }
   if (GetFocus() == combo && !s.list) FocusRect(dc, text);
 }
@@ -325,6 +342,10 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s.list ? TRUE : FALSE;
+    case CB_GETCOMBOBOXINFO:
+      if (!lParam) return FALSE;
+      *reinterpret_cast<COMBOBOXINFO*>(lParam) = {TextRoom(combo), ButtonFace(combo)};
+      return TRUE;
     default:
       return DefWindowProc(combo, message, wParam, lParam);
   }

@@ -76,6 +76,13 @@ LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       PaintWith(edit, [&](HDC dc) { Paint(edit, dc); });
       return 0;
+    case EM_GETRECT:
+      if (lParam) {
+        RECT r;
+        GetClientRect(edit, &r);
+        *reinterpret_cast<RECT*>(lParam) = {Margin, 0, r.right - Margin, r.bottom};
+      }
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_SETTEXT:

@@ -182,6 +182,13 @@ HCURSOR LoadCursor(HINSTANCE instance, int id);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 // Live windows, menus and timers, so a test can prove that nothing is left behind.
+// A drop-down list's parts in its client coordinates: the room its selected entry's text is
+// drawn in (the dropped list's rows give at least as much) and the button.
+struct COMBOBOXINFO {
+  RECT rcItem;
+  RECT rcButton;
+};
+
 struct UserObjectCounts {
   int windows = 0;
   int menus = 0;

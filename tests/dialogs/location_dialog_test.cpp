@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "dialogs/location_dialog.h"
+#include "dialogs/spin_pair.h"
 #include "dialogs/zone_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
+#include "platform/window/look.h"
 #include "shell/shell_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -274,6 +276,35 @@ TEST_F(LocationDialogTest, ValuesTooLongForTheFieldAreCutAndKeptAsTheyAre) {
   EXPECT_EQ(latitude, " -inf");
   EXPECT_EQ(SolarTick.Location.longitude, 1e300);
   EXPECT_EQ(SolarTick.Location.latitude, -INFINITY);
+}
+
+// Every value the arrows can reach, and every zone, shows whole: its text is no wider, in the
+// dialog's font, than the room its field draws text in.
+TEST_F(LocationDialogTest, EveryReachableValueAndEveryZoneFitsItsField) {
+  RECT longitudeRoom{}, latitudeRoom{};
+  COMBOBOXINFO zone{};
+  Run({[&] {
+    SendDlgItemMessage(Dialog(), LongitudeText, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&longitudeRoom));
+    SendDlgItemMessage(Dialog(), LatitudeText, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&latitudeRoom));
+    SendDlgItemMessage(Dialog(), ZoneList, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&zone));
+    headless::PressKey(VK_ESCAPE);
+  }});
+  auto widest = [](int limit) {
+    int most = 0;
+    std::string text;
+    for (int hundredths = -100 * limit; hundredths <= 100 * limit; ++hundredths) {
+      char shown[SpinTextMax + 1];
+      FormatSpinValue(hundredths / 100.0, shown);
+      if (int w = detail::MeasureDialogText(shown).cx; w > most) most = w, text = shown;
+    }
+    return std::pair{most, text};
+  };
+  auto [longitude, longitudeText] = widest(180);
+  EXPECT_LE(longitude, longitudeRoom.right - longitudeRoom.left) << longitudeText;
+  auto [latitude, latitudeText] = widest(87);
+  EXPECT_LE(latitude, latitudeRoom.right - latitudeRoom.left) << latitudeText;
+  for (const auto& entry : ZoneTable)
+    EXPECT_LE(detail::MeasureDialogText(entry.text).cx, zone.rcItem.right - zone.rcItem.left) << entry.text;
 }
 
 TEST(FormatSpinValue, FormatsWithTwoDecimalsAndCutsAtFifteenCharacters) {

@@ -46,3 +46,8 @@ for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   e2e_poll 60 box_is '#C0C0C0' || e2e_fail "$route: the system-menu box stayed lit"
   echo "ok: $route opens the system menu"
 done
+
+# Alt+F4 is the window manager's here too: it asks the clock to close, which it does.
+xdotool key alt+F4
+e2e_wait_exit 60
+[ "$E2E_EXIT" = 0 ] || e2e_fail "the clock ended with exit code $E2E_EXIT: $(cat "$E2E_OUT/program.err")"

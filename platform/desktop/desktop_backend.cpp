@@ -98,9 +98,19 @@ class DesktopBackend final : public Backend {
 
  private:
   void Handle(const SDL_Event& e) {
+    bool arriving = keyboardArriving_;
+    keyboardArriving_ = false;
     switch (e.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        // Right behind the keyboard's arrival SDL reports the modifiers already held as
+        // presses: they are state, not keys the user pressed here.
+        if (std::optional<UINT> vk = VirtualKeyOf(e.key.keysym.sym);
+            arriving && e.type == SDL_KEYDOWN && vk && (*vk == VK_SHIFT || *vk == VK_CONTROL || *vk == VK_MENU)) {
+          QueueKeyHeld(*vk);
+          keyboardArriving_ = true;
+          break;
+        }
         HeldModifiers held{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
         for (KeyChange k : KeyChanges(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN, held))
           QueueKey(k.virtualKey, k.down);
@@ -152,6 +162,7 @@ class DesktopBackend final : public Backend {
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusGained_ = window;
+        keyboardArriving_ = true;
         windows_.FocusArrived(window);
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -179,6 +190,7 @@ class DesktopBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   HWND focusGained_;
   bool focusLost_ = false;
+  bool keyboardArriving_ = false;  // the event before was the keyboard's arrival
   bool sayFirstFrame_;
   bool lost_ = false;
   bool menusPrepared_ = false;

@@ -68,6 +68,9 @@ void EndSession();
 // into window messages when the message loop fetches it.
 enum class MouseButton { Left, Right };
 void QueueKey(UINT virtualKey, bool down);
+// A key already held when the keyboard came to the program: down from now on, but no press
+// of its own (so Alt held through a change of windows makes no tap when released).
+void QueueKeyHeld(UINT virtualKey);
 void QueueMouseMove(POINT screen);
 void QueueMouseButton(MouseButton button, bool down, POINT screen);
 

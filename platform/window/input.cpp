@@ -23,6 +23,7 @@ struct RawInput {
   MouseButton button = MouseButton::Left;
   POINT at;
   std::int64_t time = 0;
+  bool held = false;  // state found on arrival, not a press
 };
 
 struct LastClick {
@@ -137,6 +138,11 @@ void DragTo(POINT screen) {
 }
 
 bool TranslateKey(const RawInput& in, MSG* out) {
+  if (in.held) {
+    KeyDown[in.key & 0xFF] = true;
+    LastKeyDown = 0;
+    return false;
+  }
   bool repeat = in.down && KeyDown[in.key & 0xFF];
   KeyDown[in.key & 0xFF] = in.down;
   HWND target = Focus ? Focus : GetActiveWindow();
@@ -267,6 +273,7 @@ namespace plat {
 using namespace detail;
 
 void QueueKey(UINT virtualKey, bool down) { Queue({RawInput::Key, virtualKey, down, MouseButton::Left, {}, 0}); }
+void QueueKeyHeld(UINT virtualKey) { Queue({RawInput::Key, virtualKey, true, MouseButton::Left, {}, 0, true}); }
 void QueueMouseMove(POINT screen) { Queue({RawInput::Move, 0, false, MouseButton::Left, screen, 0}); }
 void QueueMouseButton(MouseButton button, bool down, POINT screen) {
   Queue({RawInput::Button, 0, down, button, screen, 0});

@@ -187,6 +187,7 @@ TEST_F(MenusTest, KeyboardRoutesOpenTheSystemMenu) {
       {"Alt, Escape", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_ESCAPE); }, {}},
       {"Alt, Alt", [] { headless::PressKey(VK_MENU); headless::PressKey(VK_MENU); }, {}},
       {"Alt+Shift", [] { headless::PressKeys({VK_MENU, VK_SHIFT}); }, {}},  // no tap: another key came between
+      {"Alt held on arrival", [] { QueueKeyHeld(VK_MENU); headless::KeyUp(VK_MENU); }, {}},
   };
   for (const auto& c : cases) {
     TearDown();

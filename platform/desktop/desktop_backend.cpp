@@ -125,6 +125,12 @@ class DesktopBackend final : public Backend {
           QueueMouseButton(e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right,
                            e.type == SDL_MOUSEBUTTONDOWN, windows_.ScreenPoint(e.button.windowID, e.button.x, e.button.y));
         break;
+      case SDL_MOUSEWHEEL: {
+        int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (notches)
+          QueueMouseWheel(notches * WHEEL_DELTA, windows_.ScreenPoint(e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY));
+        break;
+      }
       case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
         break;

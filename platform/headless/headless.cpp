@@ -144,6 +144,10 @@ void MouseMove(POINT screen) {
 }
 void MouseDown(POINT screen, MouseButton button) { Button(screen, button, true); }
 void MouseUp(POINT screen, MouseButton button) { Button(screen, button, false); }
+void Wheel(POINT screen, int notches) {
+  QueueMouseWheel(notches * WHEEL_DELTA, screen);
+  Instance().Injected();
+}
 void Click(POINT screen, MouseButton button) {
   MouseDown(screen, button);
   MouseUp(screen, button);

@@ -36,6 +36,8 @@ void MouseDown(POINT screen, MouseButton button = MouseButton::Left);
 void MouseUp(POINT screen, MouseButton button = MouseButton::Left);
 void Click(POINT screen, MouseButton button = MouseButton::Left);
 void DoubleClick(POINT screen, MouseButton button = MouseButton::Left);
+// Turns the wheel by whole notches: positive away from the user (up), negative towards.
+void Wheel(POINT screen, int notches);
 
 // The whole screen: desktop and every visible top-level window, bottom to top. The caller
 // deletes the bitmap.

@@ -73,5 +73,7 @@ void QueueKey(UINT virtualKey, bool down);
 void QueueKeyHeld(UINT virtualKey);
 void QueueMouseMove(POINT screen);
 void QueueMouseButton(MouseButton button, bool down, POINT screen);
+// A turn of the wheel, WHEEL_DELTA a notch, positive away from the user.
+void QueueMouseWheel(int delta, POINT screen);
 
 }  // namespace plat

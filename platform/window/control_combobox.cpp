@@ -1,7 +1,8 @@
 // The drop-down list combo box: a box showing the selected entry with a button beside it,
-// and a list that drops below it, scrolled by a bar when the entries do not fit. Keys: Up
-// and Down change the selection, Alt+Down or F4 open and close the list, Enter takes the
-// highlighted entry, Escape closes without a change.
+// and a list that drops below it, scrolled by a bar (whose thumb shows where the visible
+// rows lie and how many of the entries they are) and by the mouse wheel when the entries do
+// not fit. Keys: Up and Down change the selection, Alt+Down or F4 open and close the list,
+// Enter takes the highlighted entry, Escape closes without a change.
 #include <algorithm>
 #include <cstring>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* ComboBoxClassName = "combobox";
 constexpr int ScrollBarWidth = 16;
+constexpr int SmallestThumb = 6;
+constexpr int WheelRows = 3;  // rows a notch of the wheel scrolls
 
 struct ComboState : WindowExtra {
   std::vector<std::string> items;
@@ -42,6 +45,33 @@ int VisibleRows(HWND combo) {
   GetClientRect(combo, &r);
   int rows = std::max(3, (s.droppedHeight - r.bottom - 2) / ItemHeight());
   return std::min<int>(rows, std::max<int>(1, static_cast<int>(s.items.size())));
+}
+
+int LastTop(HWND combo) { return std::max(0, static_cast<int>(State(combo).items.size()) - VisibleRows(combo)); }
+
+// The scroll bar's track between its arrow buttons, and the thumb on it, in the list's
+// client coordinates.
+RECT Track(HWND list) {
+  RECT r;
+  GetClientRect(list, &r);
+  return {r.right - ScrollBarWidth + 1, ScrollBarWidth, r.right, r.bottom - ScrollBarWidth};
+}
+RECT Thumb(HWND combo, HWND list) {
+  ComboState& s = State(combo);
+  RECT track = Track(list);
+  int length = track.bottom - track.top, count = static_cast<int>(s.items.size());
+  int thumb = std::clamp(count ? length * VisibleRows(combo) / count : length, std::min(SmallestThumb, length), length);
+  int last = LastTop(combo);
+  int top = track.top + (last > 0 ? (length - thumb) * s.top / last : 0);
+  return {track.left, top, track.right, top + thumb};
+}
+
+void ScrollTo(HWND combo, int top) {
+  ComboState& s = State(combo);
+  top = std::clamp(top, 0, LastTop(combo));
+  if (top == s.top) return;
+  s.top = top;
+  if (s.list) InvalidateRect(s.list, nullptr, FALSE);
 }
 
 void Notify(HWND combo) {
@@ -178,13 +208,10 @@ void PaintList(HWND list, HDC dc) {
     FillColor(dc, {cx - k, 5 + k, cx + k + 1, 6 + k}, ColorBlack);
     FillColor(dc, {cx - k, down.bottom - 6 - k, cx + k + 1, down.bottom - 5 - k}, ColorBlack);
   }
-  int track = down.top - up.bottom - ScrollBarWidth;
-  int range = static_cast<int>(s.items.size()) - rows;
-  int thumbTop = up.bottom + (range > 0 ? track * s.top / range : 0);
-  RECT thumb{bar.left + 1, thumbTop, bar.right, thumbTop + ScrollBarWidth};
+  RECT thumb = Thumb(ls->combo, list);
   FillColor(dc, thumb, ColorFace);
   FrameColor(dc, {thumb.left - 1, thumb.top - 1, thumb.right, thumb.bottom + 1}, ColorBlack);
-  Bevel(dc, {thumb.left, thumb.top, thumb.right - 1, thumb.bottom}, true, 1);
+  if (thumb.bottom - thumb.top > 2) Bevel(dc, {thumb.left, thumb.top, thumb.right - 1, thumb.bottom}, true, 1);
 }
 
 // A mouse event while the list is open (the combo box holds the capture).
@@ -204,11 +231,11 @@ void ListMouse(HWND combo, UINT message, POINT screen) {
   int rows = VisibleRows(combo);
   if (static_cast<int>(s.items.size()) > rows && p.x >= client.right - ScrollBarWidth) {
     if (!down) return;
-    int last = std::max(0, static_cast<int>(s.items.size()) - rows);
-    if (p.y < ScrollBarWidth) s.top = std::max(0, s.top - 1);
-    else if (p.y >= client.bottom - ScrollBarWidth) s.top = std::min(last, s.top + 1);
-    else s.top = std::clamp(p.y < client.bottom / 2 ? s.top - rows : s.top + rows, 0, last);
-    InvalidateRect(s.list, nullptr, FALSE);
+    RECT thumb = Thumb(combo, s.list);
+    if (p.y < ScrollBarWidth) ScrollTo(combo, s.top - 1);
+    else if (p.y >= client.bottom - ScrollBarWidth) ScrollTo(combo, s.top + 1);
+    else if (p.y < thumb.top) ScrollTo(combo, s.top - rows);
+    else if (p.y >= thumb.bottom) ScrollTo(combo, s.top + rows);
     return;
   }
   int item = s.top + p.y / ItemHeight();
@@ -257,6 +284,9 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_MOUSEWHEEL:
+      if (s.list) ScrollTo(combo, s.top - GET_WHEEL_DELTA_WPARAM(wParam) * WheelRows / WHEEL_DELTA);
+      return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
       bool alt = lParam & KF_ALTDOWN;
@@ -342,6 +372,8 @@ LRESULT ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s.list ? TRUE : FALSE;
+    case CB_GETTOPINDEX:
+      return s.top;
     case CB_GETCOMBOBOXINFO:
       if (!lParam) return FALSE;
       *reinterpret_cast<COMBOBOXINFO*>(lParam) = {TextRoom(combo), ButtonFace(combo)};

@@ -17,13 +17,14 @@ constexpr std::int64_t DoubleClickMs = 500;
 constexpr int DoubleClickDistance = 4;
 
 struct RawInput {
-  enum Kind { Key, Move, Button } kind;
+  enum Kind { Key, Move, Button, Wheel } kind;
   UINT key = 0;
   bool down = false;
   MouseButton button = MouseButton::Left;
   POINT at;
   std::int64_t time = 0;
   bool held = false;  // state found on arrival, not a press
+  int wheel = 0;
 };
 
 struct LastClick {
@@ -230,6 +231,15 @@ bool TranslateButton(const RawInput& in, MSG* out) {
   return true;
 }
 
+// The wheel turns what holds the mouse, else what has the keyboard, as a desktop does.
+bool TranslateWheel(const RawInput& in, MSG* out) {
+  HWND target = Capture ? Capture : Focus;
+  if (!target) return false;
+  WPARAM w = MouseKeys() | (static_cast<WPARAM>(static_cast<WORD>(in.wheel)) << 16);
+  *out = Make(target, WM_MOUSEWHEEL, w, MAKELPARAM(in.at.x, in.at.y), in);
+  return true;
+}
+
 void Queue(RawInput in) {
   in.time = CurrentBackend().NowMs();
   Raw.push_back(in);
@@ -253,9 +263,10 @@ bool FetchInput(MSG* message) {
   while (!Raw.empty()) {
     RawInput in = Raw.front();
     Raw.pop_front();
-    bool made = in.kind == RawInput::Key    ? TranslateKey(in, message)
-                : in.kind == RawInput::Move ? TranslateMove(in, message)
-                                            : TranslateButton(in, message);
+    bool made = in.kind == RawInput::Key      ? TranslateKey(in, message)
+                : in.kind == RawInput::Move   ? TranslateMove(in, message)
+                : in.kind == RawInput::Wheel  ? TranslateWheel(in, message)
+                                              : TranslateButton(in, message);
     if (made) return true;
   }
   return false;
@@ -278,6 +289,7 @@ void QueueMouseMove(POINT screen) { Queue({RawInput::Move, 0, false, MouseButton
 void QueueMouseButton(MouseButton button, bool down, POINT screen) {
   Queue({RawInput::Button, 0, down, button, screen, 0});
 }
+void QueueMouseWheel(int delta, POINT screen) { Queue({RawInput::Wheel, 0, false, MouseButton::Left, screen, 0, false, delta}); }
 
 HWND SetFocus(HWND window) {
   HWND old = Focus;

@@ -51,6 +51,10 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+// First parameter: the mouse keys in the low word, the signed turn in the high word
+// (WHEEL_DELTA a notch, positive away from the user); second: the pointer on the screen.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_SIZE first parameter.
@@ -145,6 +149,7 @@ constexpr UINT CB_RESETCONTENT = 0x014B;
 constexpr UINT CB_SETCURSEL = 0x014E;
 constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
+constexpr UINT CB_GETTOPINDEX = 0x015B;
 constexpr UINT CB_GETCOMBOBOXINFO = 0x0164;  // second parameter: COMBOBOXINFO*
 constexpr LRESULT CB_ERR = -1;
 constexpr int BN_CLICKED = 0;
@@ -265,6 +270,7 @@ constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); 
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr int GET_X_LPARAM(LPARAM v) { return static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(v))); }
 constexpr int GET_Y_LPARAM(LPARAM v) { return static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(v))); }
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM v) { return static_cast<std::int16_t>(HIWORD(v)); }
 
 // WM_COMMAND and WM_CTLCOLOR carry a control window and a code in their second parameter: the
 // whole handle (generation included) in the low 32 bits, the code in the 16 bits above.

@@ -271,6 +271,96 @@ TEST_F(DialogsTest, TheDropDownListOpensScrollsAndChoosesByMouse) {
   EXPECT_NE(seen.selectionAtOk, 3);
 }
 
+// The list of 29 entries shows 3 rows. Each notch of the wheel scrolls 3 rows, away from the
+// user up, towards the user down, never past either end; the closed box ignores the wheel.
+// The list opens scrolled to show the selected fourth entry at its bottom: first row 1.
+TEST_F(DialogsTest, TheWheelScrollsTheDroppedList) {
+  const struct {
+    std::vector<int> notches;
+    int top;
+  } cases[] = {
+      {{}, 1}, {{-1}, 4}, {{-1, -1}, 7}, {{1}, 0}, {{-2, 1}, 4}, {{-20}, 26}, {{-20, 1}, 23}, {{5}, 0},
+  };
+  for (const auto& c : cases) {
+    int top = -1;
+    Run({[] { headless::Click(Centre(410)); },
+         [&] {
+           for (int n : c.notches) headless::Wheel(Centre(410), n);
+         },
+         [&] {
+           top = static_cast<int>(SendDlgItemMessage(seen.dialog, 410, CB_GETTOPINDEX, 0, 0));
+           headless::PressKey(VK_ESCAPE);
+           headless::PressKey(VK_ESCAPE);
+         }});
+    EXPECT_EQ(top, c.top) << "case " << (&c - cases);
+  }
+  int closedTop = -1;
+  Run({[] { headless::Click(Centre(410)); },
+       [] { headless::PressKey(VK_ESCAPE); },  // closed again, the box keeps the keyboard
+       [] { headless::Wheel(Centre(410), -3); },
+       [&] {
+         closedTop = static_cast<int>(SendDlgItemMessage(seen.dialog, 410, CB_GETTOPINDEX, 0, 0));
+         headless::PressKey(VK_ESCAPE);
+       }});
+  EXPECT_EQ(closedTop, 1);
+}
+
+// The thumb shows the visible part: 3 of 29 rows make it short, at the top of the track
+// for the first rows, at its bottom for the last, and between for the middle. Its rows are
+// found by the light edge of its left column; the bare track there is grey.
+TEST_F(DialogsTest, TheScrollBarsThumbShowsWhereAndHowMuchOfTheListIsVisible) {
+  struct Thumb {
+    int top = -1, bottom = -1, trackTop = 0, trackBottom = 0;
+  };
+  auto measure = [](Thumb& t) {
+    HWND list = ShownTopLevels().back();
+    RECT lr;
+    GetWindowRect(list, &lr);
+    HBITMAP screen = headless::RenderScreen();
+    HDC dc = CreateSurfaceDC(screen, {0, 0}, {0, 0, 4096, 4096});
+    int x = lr.right - 16;  // the bar's first column right of its black left edge
+    // Between the arrow buttons, 16 pixels each inside the list's border.
+    t.trackTop = lr.top + 1 + 16;
+    t.trackBottom = lr.bottom - 1 - 16;
+    for (int y = t.trackTop; y < t.trackBottom; ++y)
+      if (GetPixel(dc, x, y) == RGB(255, 255, 255)) {
+        if (t.top < 0) t.top = y;
+        t.bottom = y;
+      }
+    DeleteDC(dc);
+    DeleteObject(screen);
+  };
+  Thumb first, middle, last;
+  Run({[] {
+         SendDlgItemMessage(seen.dialog, 410, CB_SETCURSEL, 0, 0);
+         headless::Click(Centre(410));
+       },
+       [&] {
+         measure(first);
+         headless::Wheel(Centre(410), -4);
+       },
+       [&] {
+         measure(middle);
+         headless::Wheel(Centre(410), -20);
+       },
+       [&] {
+         measure(last);
+         headless::PressKey(VK_ESCAPE);
+         headless::PressKey(VK_ESCAPE);
+       }});
+  int track = first.trackBottom - first.trackTop;
+  EXPECT_EQ(first.top, first.trackTop) << "first rows: the thumb starts at the track's top";
+  EXPECT_GE(last.bottom, last.trackBottom - 2) << "last rows: it ends at the track's bottom";
+  EXPECT_LT(first.top, middle.top);
+  EXPECT_LT(middle.top, last.top);
+  for (const Thumb& t : {first, middle, last}) {
+    EXPECT_GT(t.top, 0);
+    // 3 of 29 rows: a short thumb, though never shorter than a few pixels.
+    EXPECT_LE(t.bottom - t.top + 2, track / 2);
+    EXPECT_EQ(t.bottom - t.top, first.bottom - first.top) << "the same length wherever it is";
+  }
+}
+
 TEST_F(DialogsTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
   Run({[] { headless::PressKey(VK_ESCAPE); }});  // icons and fonts load once
   GdiObjectCounts gdi = GetGdiObjectCounts();

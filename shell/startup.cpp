@@ -47,6 +47,7 @@ bool RegisterClasses(HINSTANCE instance) {
 std::optional<int> StartClock(const ProgramStart& start) {
   if (start.previousInstance) {
     MessageBox(HWND(), "Lumivane is already running", "Lumivane", MB_ICONINFORMATION);
+    ActivatePreviousInstance(start.previousInstance);
     return 0;
   }
   if (!RegisterClasses(start.instance)) return 0;

@@ -16,6 +16,7 @@
 #include "platform/desktop/signals.h"
 #include "platform/desktop/x_errors.h"
 #include "platform/desktop/x_resources.h"
+#include "platform/desktop/x_window_hints.h"
 #include "platform/window/backend.h"
 
 namespace plat::desktop {
@@ -60,6 +61,7 @@ class DesktopBackend final : public Backend {
   SYSTEMTIME WallClock() override { return SystemWallClock(); }
 
   SIZE ScreenSize() override { return windows_.ScreenSize().value_or(SIZE{640, 480}); }
+  RECT WorkArea() override { return windows_.WorkArea().value_or(Backend::WorkArea()); }
 
   void Wait(std::int64_t deadlineMs) override {
     if (!menusPrepared_) {
@@ -95,6 +97,7 @@ class DesktopBackend final : public Backend {
   void Forget(HWND window) override {
     if (!lost_) windows_.Forget(window);
   }
+  void ActivateProcessWindow(long processId) override { ActivateWindowOfProcess(processId); }
 
  private:
   void Handle(const SDL_Event& e) {
@@ -146,6 +149,7 @@ class DesktopBackend final : public Backend {
     if (!window) return;
     switch (e.event) {
       case SDL_WINDOWEVENT_EXPOSED:
+        windows_.Exposed(window);
         windows_.Redraw(e.windowID);
         break;
       case SDL_WINDOWEVENT_MOVED:
@@ -187,8 +191,10 @@ class DesktopBackend final : public Backend {
   // or, when the keyboard left the program, deactivate it.
   void SettleFocus() {
     if (windows_.FocusRequestPending()) return;
-    if (focusGained_ && focusGained_ != GetActiveWindow()) ActivateFromDesktop(focusGained_);
-    else if (focusLost_ && !SDL_GetKeyboardFocus()) DeactivateFromDesktop();
+    if (focusGained_ && focusGained_ != GetActiveWindow()) {
+      ActivateFromDesktop(focusGained_);
+      if (TakesActivation(focusGained_) && GetActiveWindow() != focusGained_) windows_.Refocus();
+    } else if (focusLost_ && !SDL_GetKeyboardFocus()) DeactivateFromDesktop();
   }
 
   Uint32 signalEvent_;

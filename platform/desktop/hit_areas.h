@@ -8,8 +8,9 @@
 
 namespace plat::desktop {
 
-// hit is an HT... code. A caption moves the window only when `movable` (the active, enabled,
-// restored window: other clicks on it are the platform's, to activate it or restore it); the
+// hit is an HT... code. A caption moves the window only when `movable` (an enabled, restored
+// window that the desktop can move: other clicks on it are the platform's, to activate it or
+// restore it); the
 // edges and corners size it only when it is also `sizable` (a thick frame).
 SDL_HitTestResult HitArea(LRESULT hit, bool movable, bool sizable);
 

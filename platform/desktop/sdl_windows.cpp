@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/desktop/hit_areas.h"
+#include "platform/desktop/x_window_hints.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
 
@@ -19,6 +20,8 @@ constexpr int ParkedAt = -10000;
 constexpr int UnlimitedSize = 16384;
 // Requests kept to recognise their late reports.
 constexpr std::size_t AskedKept = 16;
+// A window manager that keeps moving a window it maps is let be after this many corrections.
+constexpr int WindowManagerCorrections = 3;
 
 void Remember(std::deque<SDL_Point>& asked, SDL_Point p) {
   asked.push_back(p);
@@ -104,6 +107,9 @@ SdlWindows::Shown& SdlWindows::Ensure(HWND window) {
   if (s.window) {
     bySdlId_[SDL_GetWindowID(s.window.get())] = window.value;
     SetIcon(s.window.get(), window);
+    // A reused window keeps no title of its last use, an empty one included.
+    s.title = GetWindowText(window);
+    SDL_SetWindowTitle(s.window.get(), s.title.c_str());
   }
   return byWindow_.emplace(window.value, std::move(s)).first->second;
 }
@@ -190,8 +196,13 @@ void SdlWindows::Present(HWND window) {
   if (!s.shown) {
     // Hidden and shown again (or reused) before the hide was carried out: it stays.
     std::erase(hiding_, s.window.get());
+    // Told before mapping: a window manager reads it then.
+    auto owner = byWindow_.find(GetParent(window).value);
+    DescribeWindow(s.window.get(), owner == byWindow_.end() ? nullptr : owner->second.window.get(), KindOf(window));
     if (!s.menu) SDL_ShowWindow(s.window.get());
     s.shown = true;
+    s.mapping = !s.menu;
+    s.corrections = 0;
   }
   bool minimized = IsIconic(window);
   if (minimized && !s.minimized) SDL_MinimizeWindow(s.window.get());
@@ -275,6 +286,13 @@ POINT SdlWindows::ScreenPoint(Uint32 sdlWindowId, int x, int y) const {
   return {at.left + zoom_.Logical(x), at.top + zoom_.Logical(y)};
 }
 
+std::optional<RECT> SdlWindows::WorkArea() const {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+  int f = zoom_.Factor();
+  return RECT{(usable.x + f - 1) / f, (usable.y + f - 1) / f, (usable.x + usable.w) / f, (usable.y + usable.h) / f};
+}
+
 SDL_Rect SdlWindows::RealArea(const RECT& r) const {
   return {zoom_.Real(r.left), zoom_.Real(r.top), zoom_.Real(r.right - r.left), zoom_.Real(r.bottom - r.top)};
 }
@@ -286,13 +304,34 @@ bool SdlWindows::Reported(std::deque<SDL_Point>& asked, SDL_Point now) {
   return true;
 }
 
+bool SdlWindows::UserChanged(Shown& s, std::deque<SDL_Point>& asked, SDL_Point now, SDL_Point placed,
+                             void (*undo)(SDL_Window*, SDL_Point)) {
+  if (now.x == placed.x && now.y == placed.y) {
+    asked.clear();  // every earlier request is carried out or overtaken
+    return false;
+  }
+  if (s.mapping) {
+    if (s.corrections < WindowManagerCorrections) {
+      ++s.corrections;
+      undo(s.window.get(), placed);
+    }
+    return false;
+  }
+  if (Reported(asked, now)) return false;
+  asked.clear();
+  return true;
+}
+
 std::optional<RECT> SdlWindows::MovedByDesktop(HWND window, int x, int y) {
   auto found = byWindow_.find(window.value);
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
+  SDL_Point now = ActualPosition(s.window.get()).value_or(SDL_Point{x, y});
   SDL_Rect placed = RealArea(s.placed);
-  if (Reported(s.asked, {x, y}) || (x == placed.x && y == placed.y)) return std::nullopt;
-  POINT at{zoom_.Logical(x), zoom_.Logical(y)};
+  if (!UserChanged(s, s.asked, now, {placed.x, placed.y},
+                   [](SDL_Window* w, SDL_Point p) { SDL_SetWindowPosition(w, p.x, p.y); }))
+    return std::nullopt;
+  POINT at{zoom_.Logical(now.x), zoom_.Logical(now.y)};
   return RECT{at.x, at.y, at.x + s.placed.right - s.placed.left, at.y + s.placed.bottom - s.placed.top};
 }
 
@@ -301,8 +340,19 @@ std::optional<RECT> SdlWindows::SizedByDesktop(HWND window, int width, int heigh
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
   SDL_Rect placed = RealArea(s.placed);
-  if (Reported(s.askedSizes, {width, height}) || (width == placed.w && height == placed.h)) return std::nullopt;
+  if (!UserChanged(s, s.askedSizes, {width, height}, {placed.w, placed.h},
+                   [](SDL_Window* w, SDL_Point p) { SDL_SetWindowSize(w, p.x, p.y); }))
+    return std::nullopt;
   return RECT{s.placed.left, s.placed.top, s.placed.left + zoom_.Logical(width), s.placed.top + zoom_.Logical(height)};
+}
+
+void SdlWindows::Exposed(HWND window) {
+  if (auto found = byWindow_.find(window.value); found != byWindow_.end()) found->second.mapping = false;
+}
+
+void SdlWindows::Refocus() {
+  stacked_.clear();
+  focused_ = HWND();
 }
 
 SDL_HitTestResult SdlWindows::HitTest(SDL_Window* sdl, const SDL_Point* area, void* self) {
@@ -310,7 +360,9 @@ SDL_HitTestResult SdlWindows::HitTest(SDL_Window* sdl, const SDL_Point* area, vo
   Uint32 id = SDL_GetWindowID(sdl);
   HWND window = windows->WindowOf(id);
   if (!window) return SDL_HITTEST_NORMAL;
-  bool movable = window == GetActiveWindow() && IsWindowEnabled(window) && !IsIconic(window);
+  // A window manager moves an inactive window too (and activates it); without one the click
+  // must reach the platform to activate the window.
+  bool movable = IsWindowEnabled(window) && !IsIconic(window) && (window == GetActiveWindow() || WindowManagerRuns(sdl));
   bool sizable = GetWindowLong(window, GWL_STYLE) & WS_THICKFRAME;
   return HitArea(HitTestWindow(window, windows->ScreenPoint(id, area->x, area->y)), movable, sizable);
 }

@@ -47,11 +47,22 @@ class SdlWindows {
   std::optional<SIZE> ScreenSize() const;
   // A point of an SDL window (real pixels) on the platform's screen (logical pixels).
   POINT ScreenPoint(Uint32 sdlWindowId, int x, int y) const;
+  // The screen's part for windows (_NET_WORKAREA where the window manager gives one, which
+  // SDL reads), whole logical pixels inside it; nothing when SDL cannot tell.
+  std::optional<RECT> WorkArea() const;
   // The window's logical rectangle after SDL reported it at a new position (or size) in real
-  // pixels; nothing when that is one we asked for: SDL reports our own moves late, and
-  // answering an old one would move the window back. Any other is the desktop's doing.
+  // pixels, when that is the user's doing through the desktop, for the window to follow.
+  // Nothing for our own requests reported late (answering one would move the window back),
+  // nor for the window manager's placing of a window it has just mapped, which is undone:
+  // windows open where the program puts them. The position is asked of the X server: SDL's
+  // report can be the frame's place, or doubled.
   std::optional<RECT> MovedByDesktop(HWND window, int x, int y);
   std::optional<RECT> SizedByDesktop(HWND window, int width, int height);
+  // The window is on the screen: from now on changes can be the user's.
+  void Exposed(HWND window);
+  // The desktop gave the keyboard to a window that may not have it (a disabled owner): the
+  // windows are raised again in the platform's order and the active one gets the keyboard.
+  void Refocus();
   // A focus request of ours is on its way: focus events before it lands are its doing.
   bool FocusRequestPending() const;
   void FocusArrived(HWND window);
@@ -82,6 +93,8 @@ class SdlWindows {
     POINT minSize{}, maxSize{};  // real pixels, as SDL holds them
     std::deque<SDL_Point> asked, askedSizes;  // positions and sizes given to SDL, not yet reported
     bool sizable = false;
+    bool mapping = false;  // shown, not yet exposed: moves are the window manager's placing
+    int corrections = 0;   // of the window manager's placing, since shown
   };
 
   Shown& Ensure(HWND window);
@@ -93,6 +106,10 @@ class SdlWindows {
   SDL_Rect RealArea(const RECT& r) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
+  // Whether a reported position or size (`now`, real pixels) is the user's; `placed` is ours;
+  // `undo` asks for ours again.
+  static bool UserChanged(Shown& s, std::deque<SDL_Point>& asked, SDL_Point now, SDL_Point placed,
+                          void (*undo)(SDL_Window*, SDL_Point));
   void Draw(Shown& s, HWND window);
   // Puts the window's pixels, scaled by the zoom, on its SDL window.
   void Render(Shown& s);

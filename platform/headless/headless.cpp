@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/draw/gdi.h"
 #include "platform/window/look.h"
@@ -38,6 +39,7 @@ class HeadlessBackend final : public Backend {
   }
 
   SIZE ScreenSize() override { return screen_; }
+  RECT WorkArea() override { return workArea_ ? *workArea_ : Backend::WorkArea(); }
 
   void Wait(std::int64_t deadline) override {
     std::int64_t before = progress_;
@@ -70,6 +72,7 @@ class HeadlessBackend final : public Backend {
     wall_ = DefaultWallClock;
     wallSetAt_ = 0;
     screen_ = {1024, 768};
+    workArea_.reset();
     hook_ = nullptr;
     spins_ = 0;
     desktop_ = detail::ColorDesktop;
@@ -78,6 +81,7 @@ class HeadlessBackend final : public Backend {
   SYSTEMTIME wall_ = DefaultWallClock;
   std::int64_t wallSetAt_ = 0;
   SIZE screen_{1024, 768};
+  std::optional<RECT> workArea_;
   std::function<void()> hook_;
   COLORREF desktop_ = detail::ColorDesktop;
 
@@ -111,6 +115,7 @@ void Reset() {
 }
 
 void SetScreenSize(int width, int height) { Instance().screen_ = {width, height}; }
+void SetWorkArea(const RECT& area) { Instance().workArea_ = area; }
 void SetDesktopColor(COLORREF colour) { Instance().desktop_ = colour; }
 void SetIdleHook(std::function<void()> hook) { Instance().hook_ = std::move(hook); }
 void AdvanceTime(std::int64_t milliseconds) { Instance().Advance(milliseconds); }

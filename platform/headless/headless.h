@@ -16,6 +16,8 @@ namespace plat::headless {
 // the caller's to destroy.
 void Reset();
 void SetScreenSize(int width, int height);
+// The part of the screen a desktop's panels leave to windows (the whole screen until set).
+void SetWorkArea(const RECT& area);
 // The colour RenderScreen shows between windows (teal until set).
 void SetDesktopColor(COLORREF colour);
 

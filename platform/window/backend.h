@@ -19,6 +19,11 @@ class Backend {
   virtual std::int64_t NowMs() = 0;
   virtual SYSTEMTIME WallClock() = 0;
   virtual SIZE ScreenSize() = 0;
+  // The part of the screen that windows may cover (a desktop's panels left out).
+  virtual RECT WorkArea() {
+    SIZE screen = ScreenSize();
+    return {0, 0, screen.cx, screen.cy};
+  }
   // Nothing waits in the queue: return once input has been queued (QueueKey, QueueMouse...)
   // or the clock reaches deadlineMs (negative: no deadline). May return early.
   virtual void Wait(std::int64_t deadlineMs) = 0;
@@ -27,6 +32,8 @@ class Backend {
   virtual void Present(HWND window) = 0;
   // The top-level window is gone.
   virtual void Forget(HWND window) = 0;
+  // Brings the main window of another process (a copy of the program) to the front.
+  virtual void ActivateProcessWindow(long /*processId*/) {}
 };
 
 // The machine's local wall clock, date and time fields as the system shows them: what a
@@ -50,6 +57,11 @@ LRESULT HitTestWindow(HWND window, POINT screen);
 std::vector<HWND> ShownTopLevels();
 // False for windows that never take activation: popup menus and dropped-down lists.
 bool TakesActivation(HWND window);
+// What a top-level window is to a desktop: the program's own window, a window owned by
+// another (dialogs, message boxes, help; modal while its owner is disabled), a popup menu
+// or a dropped-down list.
+enum class WindowKind { Main, Dialog, ModalDialog, PopupMenu, ComboList };
+WindowKind KindOf(HWND window);
 // The window's size limits after WM_GETMINMAXINFO.
 MINMAXINFO SizeLimits(HWND window);
 // The icon of the window's class, else of its owner's: what a desktop shows for it.

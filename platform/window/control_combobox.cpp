@@ -103,8 +103,7 @@ void OpenList(HWND combo) {
   RECT r;
   GetWindowRect(combo, &r);
   int height = VisibleRows(combo) * ItemHeight() + 2;
-  SIZE screen = CurrentBackend().ScreenSize();
-  int y = r.bottom + height <= screen.cy ? r.bottom : r.top - height;
+  int y = r.bottom + height <= CurrentBackend().WorkArea().bottom ? r.bottom : r.top - height;
   s.list = CreateWindow(ComboListClassName, "", WS_POPUP | WS_BORDER, r.left, y, r.right - r.left, height,
                         TopLevelOf(combo), HMENU(), ProgramInstance(), nullptr);
   Window* lw = Find(s.list);

@@ -5,6 +5,7 @@
 // back to the page before, Escape closes the viewer.
 #include <set>
 
+#include "platform/window/backend.h"
 #include "platform/window/help_file.h"
 #include "platform/window/help_page.h"
 #include "platform/window/look.h"
@@ -142,9 +143,12 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, std::uintptr_t dat
   if (!file) return FALSE;
   std::size_t topic = command == HELP_KEY && data ? file->Find(reinterpret_cast<const char*>(data)) : 0;
   EnsureSystemClasses();
-  if (!Viewer)
+  if (!Viewer) {
+    // A window of its own (no owner), opened where it can be reached.
+    RECT r = MovedInside({540, 40, 980, 420}, CurrentBackend().WorkArea());
     Viewer = CreateWindow(HelpClassName, "", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
-                          540, 40, 440, 380, HWND(), HMENU(), ProgramInstance(), nullptr);
+                          r.left, r.top, r.right - r.left, r.bottom - r.top, HWND(), HMENU(), ProgramInstance(), nullptr);
+  }
   Window* w = Find(Viewer);
   if (!w) return FALSE;
   auto viewer = std::make_unique<HelpViewer>();

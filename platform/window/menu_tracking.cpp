@@ -115,10 +115,10 @@ class Tracker {
 
   void Open(HMENU menu, POINT at, int select) {
     Layout l = Measure(menu);
-    SIZE screen = CurrentBackend().ScreenSize();
+    RECT area = CurrentBackend().WorkArea();
     int width = l.client.cx + 2, height = l.client.cy + 2;
-    if (at.y + height > screen.cy) at.y = std::max(0, at.y - height);
-    if (at.x + width > screen.cx) at.x = std::max(0, screen.cx - width);
+    // Opens upwards where there is no room below; the window layer keeps it inside the area.
+    if (at.y + height > area.bottom) at.y = at.y - height;
     HWND w = CreateWindow(MenuClassName, "", WS_POPUP | WS_BORDER, at.x, at.y, width, height, owner_, HMENU(),
                           ProgramInstance(), nullptr);
     Window* rec = Find(w);

@@ -67,22 +67,35 @@ int OpenLockFile(const std::string& path, std::string& problem) {
   return -1;
 }
 
-// True when this process now holds the lock; false when another holds it. A lock that cannot
-// be taken does not stop the program: it then runs as the first copy, and problem says why.
-// The lock goes with the process, however it ends.
-bool AcquireInstanceLock(const char* lockName, std::string& problem) {
+// The process id its holder wrote into the lock file, or 0.
+long HolderOf(int fd) {
+  char text[24] = {};
+  ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+  return got > 0 ? std::strtol(text, nullptr, 10) : 0;
+}
+
+// 0 when this process now holds the lock; else the holder's process id (1 where it is not
+// known). A lock that cannot be taken does not stop the program: it then runs as the first
+// copy, and problem says why. The lock goes with the process, however it ends; its holder's
+// id in it lets a second copy find the first one's window.
+long AcquireInstanceLock(const char* lockName, std::string& problem) {
   ReleaseInstanceLock();
   const std::string path = LockPath(lockName, problem);
   int fd = path.empty() ? -1 : OpenLockFile(path, problem);
-  if (fd < 0) return true;
+  if (fd < 0) return 0;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     if (!held) problem = path + ": " + std::strerror(errno);
+    const long holder = held ? std::max(HolderOf(fd), 1L) : 0;
     ::close(fd);
-    return !held;
+    return holder;
   }
   LockFd = fd;
-  return true;
+  std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // Only finding the first copy's window needs it.
+  }
+  return 0;
 }
 
 }  // namespace
@@ -94,10 +107,15 @@ void ReleaseInstanceLock() {
 
 HINSTANCE ProgramInstance() { return HINSTANCE(1); }
 
+void ActivatePreviousInstance(HINSTANCE previous) {
+  if (previous.value > 1) CurrentBackend().ActivateProcessWindow(static_cast<long>(previous.value));
+}
+
 ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName) {
   ProgramStart start;
   start.instance = ProgramInstance();
-  if (!AcquireInstanceLock(lockName, start.lockProblem)) start.previousInstance = HINSTANCE(2);
+  if (long holder = AcquireInstanceLock(lockName, start.lockProblem))
+    start.previousInstance = HINSTANCE(static_cast<std::uintptr_t>(holder));
   for (int i = 1; i < argc; ++i) {
     if (i > 1) start.commandLine += ' ';
     start.commandLine += argv[i];

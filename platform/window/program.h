@@ -11,7 +11,7 @@ namespace plat {
 // What the program's entry procedure receives.
 struct ProgramStart {
   HINSTANCE instance;
-  HINSTANCE previousInstance;  // non-zero when another copy already runs
+  HINSTANCE previousInstance;  // non-zero when another copy already runs: its process id, if known
   std::string commandLine;     // the arguments after the program's name, joined by blanks
   int showCommand = 0;
   std::string lockProblem;  // why no single-instance lock could be taken, in one line; empty when one was
@@ -23,6 +23,8 @@ struct ProgramStart {
 // process. Without a lock the program runs as the first copy, and lockProblem says why.
 ProgramStart StartProgram(int argc, const char* const* argv, const char* lockName);
 void ReleaseInstanceLock();
+// Brings the window of the copy that already runs to the front.
+void ActivatePreviousInstance(HINSTANCE previous);
 
 // The one module instance of the program: its resources are found through it.
 HINSTANCE ProgramInstance();

@@ -23,4 +23,13 @@ inline RECT Union(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// The rectangle moved, not cut, to lie inside `area`; one larger than the area keeps its
+// top-left corner (where a caption is) inside.
+inline RECT MovedInside(const RECT& r, const RECT& area) {
+  int width = r.right - r.left, height = r.bottom - r.top;
+  int left = std::max(std::min(r.left, area.right - width), area.left);
+  int top = std::max(std::min(r.top, area.bottom - height), area.top);
+  return {left, top, left + width, top + height};
+}
+
 }  // namespace plat::detail

@@ -9,6 +9,8 @@
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
 #include "platform/window/message_trace.h"
+#include "platform/window/rects.h"
+#include "platform/window/system_classes.h"
 #include "platform/window/window_system.h"
 
 namespace plat::detail {
@@ -329,6 +331,9 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
   SiblingsOf(w).push_back(handle);
 
   if (!(style & WS_CHILD)) w.rect = ClampToMinMax(handle, w.rect);
+  // Owned windows open where they can be reached; the program's own window keeps the place
+  // the user gave it.
+  if (w.owner) w.rect = MovedInside(w.rect, CurrentBackend().WorkArea());
   if (!(w.style & WS_CHILD) && w.owner) BringToTop(handle);
   ResizeSurface(w);
   InvalidateClient(w, true);
@@ -597,6 +602,15 @@ std::vector<HWND> ShownTopLevels() {
 bool TakesActivation(HWND window) {
   Window* w = Find(window);
   return w && !w->noActivate;
+}
+
+WindowKind KindOf(HWND window) {
+  Window* w = Find(TopLevelOf(window));
+  if (!w) return WindowKind::Main;
+  if (w->windowClass->name == MenuClassName) return WindowKind::PopupMenu;
+  if (w->windowClass->name == ComboListClassName) return WindowKind::ComboList;
+  if (Window* o = Find(w->owner)) return (o->style & WS_DISABLED) ? WindowKind::ModalDialog : WindowKind::Dialog;
+  return WindowKind::Main;
 }
 
 MINMAXINFO SizeLimits(HWND window) { return QueryMinMax(window); }

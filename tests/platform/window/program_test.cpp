@@ -29,9 +29,10 @@ TEST(ProgramTest, ASecondStartSeesTheFirstAndTheArgumentsBecomeTheCommandLine) {
   EXPECT_FALSE(first.previousInstance);
   EXPECT_EQ(first.commandLine, "-noclip x");
   EXPECT_EQ(first.showCommand, SW_SHOWNORMAL);
-  // Another process starting meanwhile finds the lock taken.
+  // Another process starting meanwhile finds the lock taken, by this process (so that it can
+  // bring this one's window to the front).
   pid_t child = fork();
-  if (child == 0) _exit(StartProgram(1, argv, "lumivane-test").previousInstance ? 1 : 0);
+  if (child == 0) _exit(StartProgram(1, argv, "lumivane-test").previousInstance == HINSTANCE(static_cast<std::uintptr_t>(::getppid())) ? 1 : 0);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -1,4 +1,5 @@
 // Windows and their tree: creation order, frames, sizing limits, showing, destruction.
+#include "platform/window/rects.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace plat::testing {
@@ -23,6 +24,41 @@ TEST_F(WindowsTest, CreationSendsCreateSizeAndMoveBeforeReturning) {
   EXPECT_EQ(Messages(child), (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_MOVE}));
   EXPECT_EQ(GetDlgCtrlID(child), 1280);
   EXPECT_EQ(GetParent(child), main);
+}
+
+TEST(WorkAreaPlacement, WindowsAreMovedInsideNotCut) {
+  const RECT area{0, 24, 800, 576};  // a panel above and below
+  struct Case {
+    RECT window, placed;
+  } cases[] = {
+      {{100, 100, 300, 250}, {100, 100, 300, 250}},  // inside: stays
+      {{700, 500, 900, 650}, {600, 426, 800, 576}},  // over the right and bottom edges
+      {{-50, 0, 150, 150}, {0, 24, 200, 174}},       // over the left and top edges
+      {{600, 10, 800, 110}, {600, 24, 800, 124}},    // on the top panel only
+      {{0, 476, 800, 576}, {0, 476, 800, 576}},      // exactly fills the bottom
+      {{500, 400, 1380, 1160}, {0, 24, 880, 784}},   // larger: its top-left corner stays inside
+  };
+  for (const Case& c : cases) {
+    RECT got = detail::MovedInside(c.window, area);
+    EXPECT_EQ((std::vector<LONG>{got.left, got.top, got.right, got.bottom}),
+              (std::vector<LONG>{c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}))
+        << "window at " << c.window.left << "," << c.window.top;
+  }
+}
+
+TEST_F(WindowsTest, OwnedWindowsOpenInsideTheWorkAreaAndTheMainWindowWhereItWasPut) {
+  headless::SetScreenSize(800, 600);
+  headless::SetWorkArea({0, 24, 800, 576});
+  HWND main = MakeWindow("Main", Titled, {700, 500, 1180, 780});
+  HWND owned = MakeWindow("Owned", WS_POPUP | WS_CAPTION, {700, 500, 900, 650}, main);
+  RECT r;
+  GetWindowRect(main, &r);
+  EXPECT_EQ(r.left, 700);
+  EXPECT_EQ(r.top, 500);
+  GetWindowRect(owned, &r);
+  EXPECT_EQ(r.left, 600);
+  EXPECT_EQ(r.top, 426);
+  EXPECT_EQ(r.right - r.left, 200);
 }
 
 TEST_F(WindowsTest, FrameFormsGiveTheirClientAreas) {

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# The real clock under a window manager (openbox) on Xvfb at a fixed wall-clock moment:
+# owned windows are transient for the clock, typed and kept out of the task bar, and a modal
+# dialog stays in front of a click on its owner; a reused window takes its new title; the
+# first drag on an inactive clock moves it; a size set by the window manager reaches the
+# picture; windows open inside the screen; a second start brings the clock to the front; and
+# 20 starts leave the window and the profile where they were.
+# usage: wm_e2e.sh LUMIVANE HEADLESS_CLOCK STEPS
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb "$@"
+lumivane=$(realpath "$1") headless=$(realpath "$2") steps=$(realpath "$3")
+moment='2026-06-21 10:30:05'
+e2e_outdir wm
+work=$(mktemp -d)
+helper=""
+trap 'e2e_cleanup; [ -z "$helper" ] || kill "$helper" 2>/dev/null; rm -rf "$work"' EXIT
+export DONT_FAKE_MONOTONIC=1 LUMIVANE_PROFILE=$work/profile.ini XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$work/run" "$work/replay_run"
+cd "$work"
+
+render() {
+  (cd "$(dirname "$lumivane")" && LUMIVANE_PROFILE=$work/replay.ini XDG_RUNTIME_DIR=$work/replay_run \
+    "${E2E_FAKETIME[@]}" "$moment" "$headless" --replay "$steps" --until "$1" -o "$2")
+}
+# "X Y WIDTH HEIGHT" of a window, as the X server has it.
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+has_geometry() { [ "$(geometry "$1")" = "$2" ]; }
+expect_geometry() {  # WINDOW "X Y W H" WHAT
+  e2e_poll 60 has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(geometry "$1")', not '$2'"
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+expect_active() {  # WINDOW WHAT
+  e2e_poll 60 active_is "$1" || e2e_fail "$2: the active window is $(xdotool getactivewindow), not $1"
+}
+# The window manager makes a new window of the program active.
+other_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$main" ]; }
+expect_other_active() {  # WHAT: prints the window
+  e2e_poll 60 other_active || e2e_fail "$1 did not open"
+  xdotool getactivewindow
+}
+# A popup menu of the program on the screen (they wait, mapped, far off it).
+menu_shown() {
+  local w x y
+  for w in $(xdotool search --onlyvisible --pid "$(program_pid)" --class lumivane); do
+    [ "$w" != "$main" ] || continue
+    read -r x y _ _ <<<"$(geometry "$w")"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && return 0
+  done
+  return 1
+}
+# The clock's process: faketime's child where faketime started it.
+program_pid() { pgrep -P "$E2E_PID" || echo "$E2E_PID"; }
+inside_screen() {  # WINDOW WHAT
+  local x y w h
+  read -r x y w h <<<"$(geometry "$1")"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+    e2e_fail "$2 opened at $x,$y size ${w}x$h, not inside the 1024x768 screen"
+}
+# drag FROM_X FROM_Y TO_X TO_Y WINDOW "X Y W H" WHAT: a left-button drag that ends once the
+# window has that geometry. The window manager's move or resize starts some time after the
+# press, so the pointer goes on moving by a pixel until the window follows.
+drag() {
+  local deadline=$((SECONDS + 60)) i=0
+  xdotool mousemove "$1" "$2" mousedown 1
+  until has_geometry "$5" "$6"; do
+    if [ $SECONDS -ge $deadline ]; then
+      xdotool mouseup 1
+      e2e_fail "$7: the window is at '$(geometry "$5")', not '$6'"
+    fi
+    xdotool mousemove $(($3 + i % 2)) "$4"
+    i=$((i + 1))
+    sleep 0.05
+  done
+  xdotool mouseup 1 mousemove 1000 700
+}
+term_clock() {
+  kill -TERM "$(program_pid)"
+  e2e_wait_exit 60
+  [ "$E2E_EXIT" -eq 0 ] || e2e_fail "exit code $E2E_EXIT after SIGTERM"
+}
+
+e2e_start_wm
+xdotool mousemove 1000 700
+e2e_start "${E2E_FAKETIME[@]}" "$moment" "$lumivane"
+main=$(e2e_wait_window Lumivane 60)
+expect_geometry "$main" "50 30 480 280" "a fresh start"
+e2e_play "$steps" "" location render
+
+# The Location dialog: transient for the clock, a modal dialog without a task-bar button.
+dialog=$(expect_other_active "the Location dialog")
+props=$(xprop -id "$dialog" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$main")\$" <<<"$props" ||
+  e2e_fail "the dialog is not transient for the clock: $props"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG$' <<<"$props" || e2e_fail "not typed a dialog: $props"
+grep -q '_NET_WM_STATE_MODAL' <<<"$props" || e2e_fail "the dialog is not modal: $props"
+grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || e2e_fail "the dialog has a task-bar button: $props"
+e2e_play "$steps" location location_clicked render
+expect_active "$dialog" "after a click on the clock behind its dialog"
+[ "$(xdotool getwindowfocus)" = "$dialog" ] || e2e_fail "the keyboard is not with the dialog after a click on the clock"
+
+# The About box reuses the Location dialog's window: its empty title is its own.
+e2e_play "$steps" location_clicked about render
+about=$(expect_other_active "the About box")
+[ "$(xdotool getwindowname "$about")" = "" ] || e2e_fail "the About box is named '$(xdotool getwindowname "$about")'"
+e2e_play "$steps" about about_closed render
+expect_active "$main" "the About box closed"
+
+# Another program's window in front: the first drag on the clock's caption moves it.
+xmessage -geometry +600+450 "another program" &
+helper=$!
+other=$(e2e_wait_window xmessage 60)
+expect_active "$other" "xmessage started"
+drag 300 40 400 140 "$main" "150 130 480 280" "a drag on the inactive clock's caption"
+expect_active "$main" "a drag on the clock"
+
+# Sized by the mouse to its least, then by the window manager: the picture follows.
+read -r _ _ least_w least_h <<<"$(xprop -id "$main" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\)/0 0 \1 \2/p')"
+drag 628 408 160 140 "$main" "150 130 $least_w $least_h" "a mouse resize to the least size"
+wmctrl -i -r "$main" -e 0,-1,-1,480,280
+expect_geometry "$main" "150 130 480 280" "wmctrl -e 0,-1,-1,480,280"
+render start "$E2E_OUT/start.png"
+"$E2E_CONVERT" "$E2E_OUT/start.png" -crop 480x280+50+30 +repage "$E2E_OUT/clock.png"
+e2e_expect_screen "$E2E_OUT/clock.png" resized_back 60 150 130 480 280
+
+# A second start says so, then brings the running clock to the front.
+xdotool windowactivate "$other"
+expect_active "$other" "xmessage activated"
+"$lumivane" >second.out 2>&1 &
+second=$!
+box=""
+second_box() { box=$(xdotool getactivewindow) && [ "$box" != "$other" ] && [ "$box" != "$main" ]; }
+e2e_poll 60 second_box || e2e_fail "the second start showed no message box"
+[ "$box" != "$other" ] && [ "$(xdotool getwindowpid "$box")" = "$second" ] && [ "$(xdotool getwindowname "$box")" = Lumivane ] ||
+  e2e_fail "the active window is not the second start's message box"
+xdotool key Return
+e2e_poll 60 eval '! kill -0 "$second" 2>/dev/null' || e2e_fail "the second start did not end"
+wait "$second" || e2e_fail "the second start ended with failure"
+expect_active "$main" "the second start's message box closed"
+
+# The user's move and size are kept.
+term_clock
+grep -qx 'Position=150 130 630 410' profile.ini || e2e_fail "the profile does not hold the moved clock: $(cat profile.ini)"
+
+# Windows open inside the screen: help at zoom 2, the Location dialog of a clock in a corner.
+rm profile.ini
+e2e_start "$lumivane" --zoom 2
+main=$(e2e_wait_window Lumivane 60)
+expect_active "$main" "a fresh start at zoom 2"
+xdotool key F1
+inside_screen "$(expect_other_active "help")" "help at zoom 2"
+kill -TERM "$E2E_PID"
+e2e_wait_exit 60
+printf '[Lumivane]\nPosition=540 480 1020 760\n' >profile.ini
+e2e_start "$lumivane"
+main=$(e2e_wait_window Lumivane 60)
+expect_geometry "$main" "540 480 480 280" "a clock in the lower right corner"
+xdotool mousemove 552 492 click 1 mousemove 1000 700
+e2e_poll 60 menu_shown || e2e_fail "no system menu from its box"
+xdotool key Up Up Up Right l
+inside_screen "$(expect_other_active "the Location dialog")" "the Location dialog of a clock in the corner"
+kill -TERM "$E2E_PID"
+e2e_wait_exit 60
+
+# Twenty starts with the default profile: the clock opens where it was and nothing creeps.
+rm profile.ini
+for start in $(seq 20); do
+  LUMIVANE_SAY_FIRST_FRAME=1 e2e_start "$lumivane"
+  e2e_wait_line "lumivane: first frame" 60
+  main=$(e2e_wait_window Lumivane 60)
+  expect_geometry "$main" "50 30 480 280" "start $start"
+  kill -TERM "$E2E_PID"
+  e2e_wait_exit 60
+  [ "$start" -gt 1 ] || cp profile.ini first.ini
+  cmp -s profile.ini first.ini || e2e_fail "start $start changed the profile: $(diff first.ini profile.ini)"
+done
+grep -qx 'Position=50 30 530 310' profile.ini || e2e_fail "the profile moved the clock: $(cat profile.ini)"
+rm -f "$E2E_OUT"/*.png
+echo "PASS"

@@ -44,6 +44,9 @@ struct Region {
 };
 
 struct Font : Selectable {
+  LOGFONT request;
+  // Opened on first use (FaceOf): contexts that draw no text never start fontconfig.
+  bool opened = false;
   std::shared_ptr<FontFace> face;  // null when no usable font was found
 };
 

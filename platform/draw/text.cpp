@@ -10,10 +10,18 @@ using namespace draw;
 
 namespace {
 
+FontFace* FaceOf(Font& font) {
+  if (!font.opened) font.face = OpenFontFace(font.request);
+  font.opened = true;
+  return font.face.get();
+}
+
+// Stock fonts open when text is first drawn with them; a created font opens at once, so that
+// its creation fails when no usable font exists.
 HFONT AddFont(const LOGFONT& request, bool stock) {
   auto font = std::make_unique<Font>();
-  font->face = OpenFontFace(request);
-  if (!font->face && !stock) return HFONT();
+  font->request = request;
+  if (!stock && !FaceOf(*font)) return HFONT();
   return Fonts().Add(std::move(font), stock);
 }
 
@@ -26,8 +34,8 @@ LOGFONT SansFont(int height, int weight) {
 }
 
 FontFace* FaceOf(const Dc& dc) {
-  const Font* font = Fonts().Find(dc.font);
-  return font ? font->face.get() : nullptr;
+  Font* font = Fonts().Find(dc.font);
+  return font ? FaceOf(*font) : nullptr;
 }
 
 int TextWidth(FontFace& face, const char* text, std::size_t count, const int* spacing) {

@@ -17,7 +17,7 @@
 #include "platform/window/user.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
-#include "tests/shell/clock_soak.h"
+#include "tests/soak/clock_soak.h"
 
 namespace {
 

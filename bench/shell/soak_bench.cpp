@@ -15,7 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window/program.h"
 #include "shell/startup.h"
-#include "tests/shell/clock_soak.h"
+#include "tests/soak/clock_soak.h"
 
 using namespace plat;
 

@@ -13,7 +13,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/status_bar.h"
-#include "tests/shell/clock_soak.h"
+#include "tests/soak/clock_soak.h"
 
 using namespace plat;
 

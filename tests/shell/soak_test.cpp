@@ -6,7 +6,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
 #include "tests/shell/clock_fixture.h"
-#include "tests/shell/clock_soak.h"
+#include "tests/soak/clock_soak.h"
 
 using namespace plat;
 

@@ -1,4 +1,4 @@
-#include "tests/shell/clock_soak.h"
+#include "tests/soak/clock_soak.h"
 
 #include <unistd.h>
 

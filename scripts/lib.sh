@@ -1,19 +1,40 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then builds.
+# Shared by the scripts: installs what is missing, then builds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-LUMIVANE_PACKAGES=(
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
+# What building and running the program needs.
+LUMIVANE_RUN_PACKAGES=(
+  g++ cmake ninja-build pkg-config
   libfreetype-dev libfontconfig1-dev libpng-dev fonts-dejavu-core
-  libsdl2-dev xvfb xauth xdotool imagemagick faketime openbox wmctrl x11-utils stress-ng
-  desktop-file-utils appstream man-db
+  libsdl2-dev
 )
 
-# install_missing [EXTRA_PACKAGE...]
-install_missing() {
+# What the tests, benchmarks and fuzz targets need besides: one package a line.
+LUMIVANE_TEST_PACKAGES=(
+  clang
+  libclang-rt-14-dev
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  libnova-dev
+  xvfb
+  xauth
+  xdotool
+  imagemagick
+  faketime
+  openbox
+  wmctrl
+  x11-utils
+  stress-ng
+  desktop-file-utils
+  appstream
+  man-db
+)
+
+# install_packages PACKAGE...: installs those not installed yet.
+install_packages() {
   local missing=()
-  for p in "${LUMIVANE_PACKAGES[@]}" "$@"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -24,9 +45,18 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET: configure (once) and build one preset.
+# install_missing [EXTRA_PACKAGE...]: everything the whole suite needs.
+install_missing() { install_packages "${LUMIVANE_RUN_PACKAGES[@]}" "${LUMIVANE_TEST_PACKAGES[@]}" "$@"; }
+
+# install_missing_to_run [EXTRA_PACKAGE...]: only what building and running the program needs.
+install_missing_to_run() { install_packages "${LUMIVANE_RUN_PACKAGES[@]}" "$@"; }
+
+# build PRESET [TARGET...]: configure (once) and build one preset, or only the targets named.
 build() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
   [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -- -j"$(nproc)"
+  cmake --build --preset "$preset" "${targets[@]}" -- -j"$(nproc)"
 }

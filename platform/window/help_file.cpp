@@ -5,14 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/window/program.h"
+
 namespace plat {
 namespace {
-
-std::filesystem::path ProgramDirectory() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
-}
 
 std::string Trim(std::string s) {
   auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -84,7 +80,7 @@ std::optional<std::filesystem::path> FindHelpFile(const char* name) {
     if (c == '\\') c = '/';
   std::vector<std::filesystem::path> tries{path};
   if (!path.empty() && path[0] != '/') {
-    const auto dir = ProgramDirectory();
+    const std::filesystem::path dir = ProgramDirectory();
     if (!dir.empty()) {
       tries.push_back(dir / path);
       tries.push_back(dir / "../share/lumivane" / path);

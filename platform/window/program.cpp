@@ -153,4 +153,10 @@ std::string GetSystemVersion() {
   return std::string(names.sysname) + " " + names.release;
 }
 
+std::string ProgramDirectory() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 }  // namespace plat

@@ -49,4 +49,8 @@ DWORD GetTickCount();
 // "Linux 6.1.0-18-amd64"); empty when the system does not say.
 std::string GetSystemVersion();
 
+// The folder holding the running program's binary, where its help and its desktop module are
+// found whatever the prefix it is installed under; empty when the system does not say.
+std::string ProgramDirectory();
+
 }  // namespace plat

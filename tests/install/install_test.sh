@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and checks what the desktop and the user rely on: files in
-# their standard places, the help file found from anywhere, valid desktop entry and AppStream
-# data, and a manual page that renders without warnings.
-# usage: install_test.sh CMAKE BUILD_DIR
+# their standard places, the help file and the desktop module found from anywhere, valid
+# desktop entry and AppStream data, and a manual page that renders without warnings.
+# usage: install_test.sh CMAKE BUILD_DIR MODULE (the desktop module's path in the prefix)
 set -uo pipefail
-cmake=$1 build=$2
+cmake=$1 build=$2 module=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 prefix=$(realpath "$prefix")
@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 id=io.github.lumivane.Lumivane
 metainfo=share/metainfo/$id.metainfo.xml
-for f in bin/lumivane share/lumivane/lumivane.hlp share/applications/$id.desktop \
+for f in bin/lumivane "$module" share/lumivane/lumivane.hlp share/applications/$id.desktop \
          share/icons/hicolor/{32x32,64x64,128x128}/apps/$id.png share/man/man1/lumivane.1.gz \
          "$metainfo" share/doc/lumivane/copyright share/doc/lumivane/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
@@ -25,6 +25,19 @@ done
 # The help file is found through the binary's own place, not the working directory.
 found=$(cd / && "$prefix/bin/lumivane" --help-file) || fail "the installed lumivane finds no help file"
 [ "$found" = "$prefix/share/lumivane/lumivane.hlp" ] || fail "help file found at '$found'"
+
+# The clock loads its desktop module through the binary's own place too: with no display it
+# gets as far as the module's own complaint. Without the module, it says so in one line and
+# the commands without windows still work.
+said=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/lumivane" 2>&1)
+[ $? -eq 1 ] && [ "$said" = "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')" ] ||
+  fail "the installed clock without a display said '$said'"
+mv "$prefix/$module" "$prefix/$module.away"
+said=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/lumivane" 2>&1)
+[ $? -eq 1 ] && [ "$(wc -l <<<"$said")" -eq 1 ] && [[ "$said" == *"desktop module"*missing* ]] ||
+  fail "the clock without its module said '$said'"
+(cd / && "$prefix/bin/lumivane" --version >/dev/null) || fail "--version needs the desktop module"
+mv "$prefix/$module.away" "$prefix/$module"
 
 # The entry starts the installed program by name and shows the installed icon.
 entry=$prefix/share/applications/$id.desktop

@@ -1,0 +1,65 @@
+#include "platform/desktop_loader/desktop_loader.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "lumivane_version.h"
+#include "platform/desktop/module.h"
+#include "platform/window/program.h"
+
+namespace plat::desktop {
+namespace {
+
+ModuleUninstall uninstall = nullptr;
+
+void Say(const std::string& line) { std::fprintf(stderr, "lumivane: %s\n", line.c_str()); }
+
+// Where the module is: beside the program, else in the module folder of the install.
+std::optional<std::filesystem::path> FindModule() {
+  const std::filesystem::path dir = ProgramDirectory();
+  if (dir.empty()) return std::nullopt;
+  for (const auto& candidate : {dir / LUMIVANE_DESKTOP_MODULE, dir / LUMIVANE_MODULE_DIR_FROM_PROGRAM / LUMIVANE_DESKTOP_MODULE})
+    if (std::error_code ec; std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  return std::nullopt;
+}
+
+template <class F>
+F Entry(void* module, const char* name) {
+  return reinterpret_cast<F>(dlsym(module, name));
+}
+
+}  // namespace
+
+bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
+  const auto path = FindModule();
+  if (!path) {
+    Say(std::string("the clock's desktop module " LUMIVANE_DESKTOP_MODULE " is missing (beside the program and in ") +
+        LUMIVANE_MODULE_DIR_FROM_PROGRAM + "); 'lumivane sun' and 'lumivane snapshot' work without it");
+    return false;
+  }
+  // Every symbol now, so that a module that does not fit fails here with a reason.
+  void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    Say("cannot load the clock's desktop module: " + std::string(dlerror()));
+    return false;
+  }
+  const auto version = Entry<ModuleVersion>(module, ModuleVersionSymbol);
+  const auto install = Entry<ModuleInstall>(module, ModuleInstallSymbol);
+  uninstall = Entry<ModuleUninstall>(module, ModuleUninstallSymbol);
+  if (!version || !install || !uninstall || std::string(version()) != LumivaneVersion) {
+    Say(path->string() + " is not the desktop module of Lumivane " + LumivaneVersion);
+    uninstall = nullptr;
+    return false;
+  }
+  return install(zoom ? zoom->Factor() : 0, displayLost);
+}
+
+void UninstallLoaded() {
+  if (uninstall) uninstall();
+}
+
+}  // namespace plat::desktop

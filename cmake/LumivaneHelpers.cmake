@@ -29,13 +29,17 @@ endfunction()
 
 # lumivane_add_fuzz(NAME name RUNS n SOURCES ... LIBS ...)
 # One libFuzzer program, fuzz_<name>, seeded from corpus/<name>; the suite runs it for a fixed
-# number of inputs. Inputs it finds go to the build folder, never into the committed seeds.
+# number of short inputs. The build also makes large seeds, up to 1 MB, in large/<name>
+# (target fuzz_large_seeds), which scripts/fuzz adds for its long runs: one pass over them
+# would cost the suite more than all its short inputs. Inputs it finds go to the build
+# folder, never into the committed seeds.
 function(lumivane_add_fuzz)
   cmake_parse_arguments(F "" "NAME;RUNS" "SOURCES;LIBS" ${ARGN})
   set(target fuzz_${F_NAME})
   add_executable(${target} ${F_SOURCES})
   target_link_libraries(${target} PRIVATE ${F_LIBS})
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(${target} fuzz_large_seeds)
   set(found ${CMAKE_CURRENT_BINARY_DIR}/found/${F_NAME})
   add_test(NAME fuzz.${F_NAME}.found COMMAND ${CMAKE_COMMAND} -E make_directory ${found})
   set_tests_properties(fuzz.${F_NAME}.found PROPERTIES FIXTURES_SETUP fuzz_${F_NAME} LABELS fuzz)

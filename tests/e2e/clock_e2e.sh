@@ -33,7 +33,16 @@ start() {
   until_true has_window || e2e_fail "no visible window 'Lumivane' within $E2E_WAIT s"
 }
 # Without a window manager nothing gives the focus back when another program's window closes.
-menu() { xdotool windowfocus "$(clock_window)"; xdotool key alt+space; sleep 0.3; xdotool key --delay 100 "$@"; }
+# The menu takes the keys that follow once it shows on the screen.
+menu() {
+  xdotool windowfocus "$(clock_window)"
+  /usr/bin/import -window root menu_closed.png
+  xdotool key alt+space
+  until_true screen_differs_from menu_closed.png ||
+    e2e_fail "the system menu did not show within $E2E_WAIT s of Alt+Space"
+  xdotool key --delay 100 "$@"
+}
+screen_differs_from() { /usr/bin/import -window root menu_open.png && ! same menu_open.png "$1"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 start

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "map/map_view_state.h"
@@ -13,6 +14,7 @@
 #include "shell/startup.h"
 #include "shell/system_menu.h"
 #include "tests/shell/clock_fixture.h"
+#include "tests/scratch_dir.h"
 
 using namespace plat;
 
@@ -194,6 +196,10 @@ TEST_F(MainWindowTest, NoclipIsFoundAnywhereInTheCommandLine) {
 }
 
 TEST_F(MainWindowTest, F1OpensHelpAsCommand120AndTheEndClosesIt) {
+  // The help file is looked for in the current folder first: a folder of the test's own.
+  lumivane::test::ScratchDir dir("f1");
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
   Start();
   headless::PressKey(VK_F1);
   Drain();
@@ -206,7 +212,7 @@ TEST_F(MainWindowTest, F1OpensHelpAsCommand120AndTheEndClosesIt) {
   EXPECT_NE(viewer, Shell.MainWindow);
   DestroyWindow(Shell.MainWindow);
   EXPECT_FALSE(IsWindow(viewer));
-  std::remove("lumivane.hlp");
+  std::filesystem::current_path(previous);
 }
 
 TEST_F(MainWindowTest, EndingFreesTheStripAndTheMenuAndPostsQuit) {

@@ -36,11 +36,15 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 expect_active() {  # WINDOW WHAT
   e2e_poll 60 active_is "$1" || e2e_fail "$2: the active window is $(xdotool getactivewindow), not $1"
 }
-# The window manager makes a new window of the program active.
-other_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$main" ]; }
+# The window manager makes a new window of the program active. Between two active windows
+# there may be none, which is not yet the new one.
+active_other=""
+other_active() {
+  active_other=$(xdotool getactivewindow 2>/dev/null) && [ -n "$active_other" ] && [ "$active_other" != "$main" ]
+}
 expect_other_active() {  # WHAT: prints the window
   e2e_poll 60 other_active || e2e_fail "$1 did not open"
-  xdotool getactivewindow
+  echo "$active_other"
 }
 # A popup menu of the program on the screen (they wait, mapped, far off it).
 menu_shown() {

@@ -4,12 +4,10 @@
 
 #include "dialogs/dialog_help.h"
 #include "dialogs/list_texts.h"
-#include "dialogs/zone_table.h"
 #include "ephemeris/solar_tick.h"
+#include "state/zone_table.h"
 
 using namespace plat;
-
-LocationDialogState LocationDialog;
 
 namespace {
 

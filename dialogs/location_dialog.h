@@ -3,21 +3,12 @@
 // only on OK; its result is 1 after OK, 0 after Cancel.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "dialogs/spin_pair.h"
+#include "state/dialog_records.h"
 
 constexpr int LocationDialogId = 400;
-
-struct LocationDialogState {
-  double workingLongitude = 0;
-  double workingLatitude = 0;
-  std::int16_t ActiveSpinPair = 0;  // 1 to 4 while an arrow is held, else 0
-  std::int16_t LocationHelpOpened = 0;
-  std::array<SpinPair, 4> pairs{};
-};
-extern LocationDialogState LocationDialog;
 
 plat::BOOL DLGTZONE(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 

@@ -2,12 +2,10 @@
 
 #include "dialogs/dialog_help.h"
 #include "dialogs/list_texts.h"
-#include "dialogs/step_table.h"
-#include "shell/shell_settings.h"
+#include "state/shell_settings.h"
+#include "state/step_table.h"
 
 using namespace plat;
-
-SettingsDialogState SettingsDialog;
 
 namespace {
 

@@ -5,13 +5,8 @@
 #include <cstdint>
 
 #include "platform/window/user.h"
+#include "state/dialog_records.h"
 
 constexpr int SettingsDialogId = 500;
-
-struct SettingsDialogState {
-  std::int16_t GoPressed = 0;  // during this showing
-  std::int16_t SettingsHelpOpened = 0;
-};
-extern SettingsDialogState SettingsDialog;
 
 plat::BOOL DLGSPEED(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);

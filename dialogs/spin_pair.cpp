@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 using namespace plat;
-
-SpinArrowsImage SpinArrows;
 
 namespace {
 

@@ -8,20 +8,7 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
-
-struct SpinPair {
-  std::int16_t editId = 0;
-  std::int16_t upId = 0;
-  std::int16_t downId = 0;
-  double* value = nullptr;  // the working value the pair changes
-  double maximum = 0;       // exclusive
-  double minimum = 0;       // exclusive
-  double step = 0;
-  plat::HWND dialog;        // none while the pair is inactive
-  std::int16_t firstRepeatPending = 0;
-  std::int16_t upPressed = 0;
-  std::int16_t downPressed = 0;
-};
+#include "state/dialog_records.h"
 
 constexpr int SpinArrowsId = 1001;
 constexpr plat::UINT SpinTimerId = 1000;
@@ -29,13 +16,6 @@ constexpr plat::UINT SpinFirstRepeatMs = 350;
 constexpr plat::UINT SpinRepeatMs = 50;
 // Longest text of a value in its edit field.
 constexpr int SpinTextMax = 15;
-
-// The SpinArrows image (bitmap 1001): four 21 x 14 cells, up and down, normal and pressed.
-struct SpinArrowsImage {
-  plat::HBITMAP image;
-  std::int16_t held = 0;
-};
-extern SpinArrowsImage SpinArrows;
 
 // Loads the image if needed; without it the pair stays inactive. Otherwise sets the pair up
 // and shows its value.

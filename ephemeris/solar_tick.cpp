@@ -6,6 +6,13 @@
 
 SolarTickState SolarTick;
 
+const LocationSettings& ObserverPlace() { return SolarTick.Location; }
+
+void SetObserverPlace(const LocationSettings& place, std::int16_t changed) {
+  SolarTick.Location = place;
+  SolarTick.LocationChanged = changed;
+}
+
 double RotationFractionOf(double g) {
   constexpr double PerHourOfTurn = 1.0 / 24;
   return g >= 12 ? (g - 12) * PerHourOfTurn : (12 + g) * PerHourOfTurn;

@@ -19,6 +19,12 @@ struct SolarTickState {
 };
 extern SolarTickState SolarTick;
 
+// The observer's place, which every tick copies into its record.
+const LocationSettings& ObserverPlace();
+// The place's one writer. `changed` goes to LocationChanged: not 0 makes the next tick
+// recompute sunrise and sunset; the Location dialog's result is stored there as it is.
+void SetObserverPlace(const LocationSettings& place, std::int16_t changed = 1);
+
 // Fills the record for its displayClock and returns the rotation fraction.
 double UpdateSolarState(SolarState& state);
 

@@ -18,7 +18,7 @@ void FreeMapBitmaps() {
 
 void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
   FreeMapBitmaps();
-  if (!IsDrawableView(client)) return;
+  if (!IsDrawableView(client, SouthernLimit())) return;
   const int w = client.right;
   const int h = client.bottom;
   MapView.MapBitmap = CreateCompatibleBitmap(viewDc, w + 1, h + 1);
@@ -35,8 +35,9 @@ void RebuildMapBitmaps(HDC viewDc, const RECT& client) {
 }
 
 void DrawBaseMap(HDC memoryDc, const RECT& client) {
-  if (!IsDrawableView(client)) return;
-  const MapProjection projection = ComputeProjection(client);
+  const int southernLimit = SouthernLimit();
+  if (!IsDrawableView(client, southernLimit)) return;
+  const MapProjection projection = ComputeProjection(client, southernLimit);
   const int16_t* cursor = CoastlinePoints;
   for (const int16_t count : CoastlineCounts) cursor = FillOutline(memoryDc, cursor, count, projection);
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include "map/map_view_state.h"
+
 #include "map/projection.h"
 #include "platform/types.h"
+#include "state/map_view_state.h"
 
 constexpr plat::COLORREF SeaColour = plat::RGB(0, 0, 192);
 constexpr plat::COLORREF LandColour = plat::RGB(0, 255, 0);

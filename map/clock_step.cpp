@@ -1,9 +1,9 @@
 #include "map/clock_step.h"
 
-#include "dialogs/step_table.h"
 #include "ephemeris/display_clock.h"
-#include "map/map_view_state.h"
-#include "shell/shell_state.h"
+#include "state/map_view_state.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 
 std::int64_t DisplayClockOf(const plat::SYSTEMTIME& t) {
   const CalendarFields fields{t.wYear, t.wMonth - 1, t.wDay, t.wDayOfWeek, t.wHour, t.wMinute, t.wSecond};

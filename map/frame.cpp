@@ -7,7 +7,7 @@
 #include "map/projection.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
-#include "shell/shell_state.h"
+#include "state/map_view_state.h"
 
 using namespace plat;
 
@@ -17,7 +17,7 @@ void TurnMapIntoFrame(HDC frameDc, HDC mapDc, int w, int h, int16_t rotationShif
   BitBlt(frameDc, w - rotationShift, 0, rotationShift, h, mapDc, 0, 0, SRCCOPY);
 }
 
-void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
+void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode) {
   if (!MapView.MapBitmap) return;
   const int w = client.right;
   const int h = client.bottom;
@@ -32,9 +32,9 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state) {
 
   TurnMapIntoFrame(frameDc, mapDc, w, h, shift);
   ShadeNight(frameDc, client, state.declination);
-  DrawOverlays(frameDc, client, shift);
+  DrawOverlays(frameDc, client, shift, state);
   DrawAccelerateMark(frameDc, client);
-  DrawReadoutPanel(frameDc, client, state, Shell.PanelMode);
+  DrawReadoutPanel(frameDc, client, state, panelMode);
 
   SelectObject(mapDc, previousMap);
   DeleteDC(mapDc);

@@ -8,9 +8,9 @@
 #include "platform/types.h"
 
 // Composes the frame for state.displayClock in a view with this client rectangle (left and top
-// 0) onto target, touching no pixel outside the rectangle. Runs the solar tick on the record
-// first. Does nothing while the base map is missing.
-void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state);
+// 0) onto target, with the readout panel's selection panelMode, touching no pixel outside the
+// rectangle. Runs the solar tick on the record first. Does nothing while the base map is missing.
+void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state, std::int16_t panelMode);
 
 // Copies the W x H base map into the frame turned left by rotationShift columns: base columns
 // rotationShift to W - 1 go to columns 0 onward, columns 0 to rotationShift - 1 follow them.

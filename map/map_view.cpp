@@ -3,8 +3,8 @@
 #include "map/base_map.h"
 #include "map/clock_step.h"
 #include "map/frame.h"
-#include "shell/shell_state.h"
-#include "shell/status_line.h"
+#include "state/shell_state.h"
+#include "status_bar/status_line.h"
 
 using namespace plat;
 
@@ -22,7 +22,7 @@ void DisarmTimer(HWND view) {
 void DrawFrame(HWND view, HDC target) {
   RECT client;
   GetClientRect(view, &client);
-  ComposeFrame(client, target, MapView.Solar);
+  ComposeFrame(client, target, MapView.Solar, Shell.PanelMode);
 }
 
 void Paint(HWND view) {

@@ -107,8 +107,9 @@ void TerminatorPolygon(const MapProjection& projection, int w, int h, double dec
 }  // namespace
 
 void ShadeNight(HDC frameDc, const RECT& view, double declination) {
-  if (!IsDrawableView(view)) return;
-  const MapProjection projection = ComputeProjection(view);
+  const int southernLimit = SouthernLimit();
+  if (!IsDrawableView(view, southernLimit)) return;
+  const MapProjection projection = ComputeProjection(view, southernLimit);
   const int w = view.right;
   const int h = view.bottom;
 

@@ -1,9 +1,9 @@
 #include "map/overlays.h"
 
-#include "ephemeris/solar_tick.h"
 #include "map/projection.h"
 #include "platform/draw/gdi.h"
-#include "shell/shell_state.h"
+#include "state/map_view_state.h"
+#include "state/shell_state.h"
 
 using namespace plat;
 
@@ -17,11 +17,12 @@ void DrawLine(HDC dc, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-void DrawOverlays(HDC frameDc, const RECT& view, int16_t rotationShift) {
-  if (!IsDrawableView(view)) return;
-  const MapProjection projection = ComputeProjection(view);
+void DrawOverlays(HDC frameDc, const RECT& view, int16_t rotationShift, const SolarState& state) {
+  const int southernLimit = SouthernLimit();
+  if (!IsDrawableView(view, southernLimit)) return;
+  const MapProjection projection = ComputeProjection(view, southernLimit);
   const int16_t w = int16_t(view.right);
-  const POINT place = ProjectDegrees(projection, SolarTick.Location.longitude, SolarTick.Location.latitude);
+  const POINT place = ProjectDegrees(projection, state.longitude, state.latitude);
   const int x = TurnedColumn(place.x, rotationShift, w);
   const int y = place.y;
 

@@ -2,31 +2,33 @@
 
 #include <cmath>
 
+#include "state/shell_state.h"
+
 namespace {
 
 constexpr int NorthernLimit = 87;
 
 int ViewWidth(const plat::RECT& view) { return view.right - view.left; }
 int ViewHeight(const plat::RECT& view) { return view.bottom - view.top; }
-int LatitudeSpan() { return NorthernLimit - SouthernLimit(); }
+int LatitudeSpan(int southernLimit) { return NorthernLimit - southernLimit; }
 
 }  // namespace
 
-int SouthernLimit() { return Shell.ClipSouth ? -64 : -87; }
+int SouthernLimit() { return Shell.ClipSouth ? ClippedSouthernLimit : FullSouthernLimit; }
 
-bool IsDrawableView(const plat::RECT& view) {
+bool IsDrawableView(const plat::RECT& view, int southernLimit) {
   const int w = ViewWidth(view);
   const int h = ViewHeight(view);
   // Within the signed 16-bit pixel range, and small enough for the steps to be at least 1.
-  return w > 0 && h > 0 && w <= INT16_MAX && h <= 100 * LatitudeSpan();
+  return w > 0 && h > 0 && w <= INT16_MAX && h <= 100 * LatitudeSpan(southernLimit);
 }
 
-MapProjection ComputeProjection(const plat::RECT& view) {
+MapProjection ComputeProjection(const plat::RECT& view, int southernLimit) {
   MapProjection p;
-  if (!IsDrawableView(view)) return p;
+  if (!IsDrawableView(view, southernLimit)) return p;
   const int w = ViewWidth(view);
   const int h = ViewHeight(view);
-  const int span = LatitudeSpan();
+  const int span = LatitudeSpan(southernLimit);
   p.degPerPixelX = 360.0 / w;
   p.degPerPixelY = double(span) / h;
   p.meridianX = int16_t(w / 2);

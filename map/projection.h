@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "platform/types.h"
-#include "shell/shell_state.h"
-
 
 // Origin and scale of the map for one view size. Both scales are independent: the map is
 // stretched to fill the view, 360 degrees across and from 87 north down to the southern edge.
@@ -20,15 +18,19 @@ struct MapProjection {
   int16_t stepY = 0;
 };
 
-// Latitude of the map's bottom edge in whole degrees: -64, or -87 without Shell.ClipSouth.
+// Latitude of the map's bottom edge in whole degrees: -64, or -87 with "noclip".
+constexpr int ClippedSouthernLimit = -64;
+constexpr int FullSouthernLimit = -87;
+// The limit the clock is set to (Shell.ClipSouth), which the map's drawing steps pass on.
 int SouthernLimit();
 
 // Whether a view of this client size can be projected at all; every drawing step skips a
 // view that cannot (no width or height), rather than divide by zero.
-bool IsDrawableView(const plat::RECT& view);
+bool IsDrawableView(const plat::RECT& view, int southernLimit);
 
-// The projection of a view whose client rectangle is (0, 0, W, H). All zero unless drawable.
-MapProjection ComputeProjection(const plat::RECT& view);
+// The projection of a view whose client rectangle is (0, 0, W, H), from 87 degrees north
+// down to southernLimit. All zero unless drawable.
+MapProjection ComputeProjection(const plat::RECT& view, int southernLimit);
 
 // Floating point to a pixel coordinate: truncated toward zero, held to the signed 16-bit range.
 int16_t TruncToPixel(double value);

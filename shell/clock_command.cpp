@@ -5,8 +5,8 @@
 #include "platform/desktop_loader/desktop_loader.h"
 #include "platform/window/program.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/shell_state.h"
 
 int RunClock(const ClockOptions& options) {
   // It says itself why there is no display or no desktop module. Nothing is lost when the

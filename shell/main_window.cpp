@@ -4,9 +4,9 @@
 
 #include "panel/digit_strip.h"
 #include "shell/settings.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
 #include "shell/system_menu.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
 
 using namespace plat;
 

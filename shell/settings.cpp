@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/window/messages.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 
 using namespace plat;
 

@@ -19,7 +19,7 @@
 #include "shell/moment_options.h"
 #include "shell/output_check.h"
 #include "shell/quoted.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 using namespace plat;
 
@@ -50,13 +50,13 @@ std::optional<int16_t> ParsePanelMode(std::string_view text) {
 
 // The frame exactly as the map view composes it onto the screen: bitmaps made as on a size
 // change, then one frame through the solar tick.
-HBITMAP ComposeSnapshot(SIZE size, SolarState& state) {
+HBITMAP ComposeSnapshot(SIZE size, SolarState& state, int16_t panelMode) {
   const RECT client{0, 0, size.cx, size.cy};
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, client);
   const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
   const HBITMAP previous = SelectObject(screen, picture);
-  ComposeFrame(client, screen, state);
+  ComposeFrame(client, screen, state, panelMode);
   SelectObject(screen, previous);
   DeleteDC(screen);
   FreeMapBitmaps();
@@ -135,9 +135,8 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   // No window is shown: the platform runs on its virtual screen.
   headless::Reset();
   // The strip is held as from the main window's creation.
-  Shell.PanelMode = panelMode;
   LoadDigitStrip(ProgramInstance());
-  const HBITMAP picture = ComposeSnapshot(size, state);
+  const HBITMAP picture = ComposeSnapshot(size, state, panelMode);
   FreeDigitStrip();
   const std::optional<std::string> failure = WritePngWhole(picture, output);
   DeleteObject(picture);

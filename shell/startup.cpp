@@ -6,9 +6,9 @@
 #include "platform/draw/gdi.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
-#include "shell/status_bar.h"
 #include "shell/system_menu.h"
+#include "state/shell_state.h"
+#include "status_bar/status_bar.h"
 
 using namespace plat;
 

@@ -5,8 +5,8 @@
 #include "dialogs/settings_dialog.h"
 #include "ephemeris/solar_tick.h"
 #include "shell/settings.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
 
 using namespace plat;
 

@@ -74,7 +74,7 @@ void BM_ComposeFrame(benchmark::State& state, int seconds) {
   std::int64_t spent = 0;
   for (auto _ : state) {
     const std::int64_t begin = CpuNs();
-    ComposeFrame(Largest, screen, solar);
+    ComposeFrame(Largest, screen, solar, 0);
     benchmark::ClobberMemory();
     spent += CpuNs() - begin;
     solar.displayClock += seconds;

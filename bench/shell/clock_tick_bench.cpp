@@ -16,7 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/soak/clock_soak.h"
 
 namespace {

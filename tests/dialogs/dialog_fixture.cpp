@@ -1,15 +1,10 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include "dialogs/dialog_help.h"
-#include "dialogs/location_dialog.h"
-#include "dialogs/settings_dialog.h"
-#include "dialogs/spin_pair.h"
-#include "dialogs/step_table.h"
-#include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
 #include "platform/window/system_classes.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
+#include "state/program_records.h"
+#include "state/shell_state.h"
 #include "tests/platform/window/script.h"
 
 using namespace plat;
@@ -18,15 +13,8 @@ namespace dialogs_test {
 
 void DialogTest::SetUp() {
   headless::Reset();
-  SolarTick.Location = LocationSettings{};
-  LocationDialog = LocationDialogState{};
-  SettingsDialog = SettingsDialogState{};
-  Step = StepSettings{};
-  Settings = ShellSettings{};
-  Shell = ShellState{};
+  ResetProgramRecords();
   Shell.Instance = ProgramInstance();
-  ReleaseSpinArrows();
-  SpinArrows = SpinArrowsImage{};
 }
 
 void DialogTest::TearDown() {

@@ -4,11 +4,11 @@
 
 #include "dialogs/location_dialog.h"
 #include "dialogs/spin_pair.h"
-#include "dialogs/zone_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
 #include "platform/window/look.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
+#include "state/zone_table.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace plat;

@@ -1,9 +1,9 @@
 // The Settings dialog through DLGSPEED: the step list, "&Go" with OK or Cancel, the start-up
 // form, help.
 #include "dialogs/settings_dialog.h"
-#include "dialogs/step_table.h"
 #include "platform/headless/headless.h"
-#include "shell/shell_settings.h"
+#include "state/shell_settings.h"
+#include "state/step_table.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace plat;

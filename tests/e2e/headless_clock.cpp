@@ -14,8 +14,8 @@
 #include "platform/headless/headless.h"
 #include "platform/window/backend.h"
 #include "platform/window/user.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/shell_state.h"
 #include "tests/e2e/input_steps.h"
 
 using namespace plat;

@@ -13,14 +13,15 @@
 #include <fstream>
 #include <string>
 
-#include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/program_records.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 
 using namespace plat;
 
@@ -88,10 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string position = Value(input), location = Value(input), general = Value(input);
   std::ofstream(harness.path, std::ios::trunc) << "[Lumivane]\nPosition=" << position << "\nLocation=" << location
                                                << "\nGeneral=" << general << "\n";
-  Shell = {};
-  Settings = {};
-  Step = {};
-  SolarTick = {};
+  ResetProgramRecords();
   Shell.Instance = ProgramInstance();
   Shell.CaptionHeight = std::int16_t(GetSystemMetrics(SM_CYCAPTION));
   RECT rect;

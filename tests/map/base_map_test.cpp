@@ -76,7 +76,7 @@ TEST_F(BaseMap, InlandWatersAndOnlyThemFindLandUnderTheirLastVertex) {
     for (int w = 120; w <= 480; w += 37) {
       for (int h = 60; h <= 280; h += 23) {
         Canvas canvas(w + 1, h + 1, SeaColour);
-        const MapProjection p = ComputeProjection({0, 0, w, h});
+        const MapProjection p = ComputeProjection({0, 0, w, h}, SouthernLimit());
         const int16_t* cursor = CoastlinePoints;
         for (const Outline& o : outlines) {
           const POINT last = ProjectVertex(p, int16_t(o.At(o.count - 1).lon), int16_t(o.At(o.count - 1).lat));

@@ -55,11 +55,10 @@ TEST(CoastlineFill, LastVerticesReadTheRightColourAtEveryViewSize) {
   std::vector<plat::POINT> points(CoastlineVertexCount);
   std::vector<Box> boxes(outlines.size());
   int wrong = 0;
-  for (int16_t clip : {int16_t(1), int16_t(0)}) {
-    Shell.ClipSouth = clip;
+  for (const int southernLimit : {ClippedSouthernLimit, FullSouthernLimit}) {
     for (int w = SmallestMapView.cx; w <= LargestMapView.cx; ++w) {
       for (int h = SmallestMapView.cy; h <= LargestMapView.cy; ++h) {
-        const MapProjection p = ComputeProjection({0, 0, w, h});
+        const MapProjection p = ComputeProjection({0, 0, w, h}, southernLimit);
         for (std::size_t k = 0; k < outlines.size(); ++k) {
           const Outline& o = outlines[k];
           Box& box = boxes[k];
@@ -88,12 +87,11 @@ TEST(CoastlineFill, LastVerticesReadTheRightColourAtEveryViewSize) {
           }
           const bool water = outlines[k].number >= FirstInlandWater;
           if (water != (under == Under::Land) && ++wrong <= 10)
-            ADD_FAILURE() << "outline " << outlines[k].number << " at " << w << "x" << h << " clip " << clip;
+            ADD_FAILURE() << "outline " << outlines[k].number << " at " << w << "x" << h << " down to " << southernLimit;
         }
       }
     }
   }
-  Shell.ClipSouth = 1;
   EXPECT_EQ(wrong, 0);
 }
 

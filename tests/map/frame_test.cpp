@@ -49,7 +49,7 @@ TEST_F(Frame, TurnCopiesTheTwoPartsOfTheMap) {
 TEST_F(Frame, NothingWithoutBitmaps) {
   Canvas target(100, 50, RGB(1, 2, 3));
   SolarState state;
-  ComposeFrame({0, 0, 100, 50}, target.dc(), state);
+  ComposeFrame({0, 0, 100, 50}, target.dc(), state, 0);
   EXPECT_EQ(target.Mask(RGB(1, 2, 3)).find('.'), std::string::npos);
 }
 
@@ -61,7 +61,7 @@ TEST_F(Frame, PrimeMeridianAndNightAtAChosenMoment) {
   Canvas target(W, H);
   SolarState state;
   state.displayClock = Clock(2024, 6, 21, 12, 0);
-  ComposeFrame({0, 0, W, H}, target.dc(), state);
+  ComposeFrame({0, 0, W, H}, target.dc(), state, 0);
 
   const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
   const int meridian = TurnedColumn(236, shift, W);
@@ -69,7 +69,7 @@ TEST_F(Frame, PrimeMeridianAndNightAtAChosenMoment) {
   EXPECT_GT(state.declination, 23.0);
   for (int y : {10, 60, 100}) EXPECT_EQ(target.At(meridian, y), MeridianColour) << y;
   // The middle column, under the sun, has no night; the edge columns are dark at the bottom.
-  const MapProjection p = ComputeProjection({0, 0, W, H});
+  const MapProjection p = ComputeProjection({0, 0, W, H}, SouthernLimit());
   EXPECT_EQ(target.At(200, 230), SeaColour);  // South Atlantic, by day
   EXPECT_EQ(target.At(0, 230), RGB(0, 0, 128));   // Pacific, by night
   EXPECT_EQ(target.At(0, p.equatorY), EquatorTickColour);
@@ -102,9 +102,9 @@ TEST_F(Frame, LandSeaPolarAndInlandWaterColours) {
     Canvas target(W, H);
     SolarState state;
     state.displayClock = Clock(2024, m.month, m.day, m.hour, 0);
-    ComposeFrame({0, 0, W, H}, target.dc(), state);
+    ComposeFrame({0, 0, W, H}, target.dc(), state, 0);
     const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
-    const MapProjection p = ComputeProjection({0, 0, W, H});
+    const MapProjection p = ComputeProjection({0, 0, W, H}, SouthernLimit());
     for (const Place& place : m.places) {
       const POINT at = ProjectVertex(p, int16_t(place.lon * 100), int16_t(place.lat * 100));
       EXPECT_EQ(target.At(TurnedColumn(at.x, shift, W), at.y), place.colour) << place.name;
@@ -140,7 +140,7 @@ TEST_F(Frame, TerminatorOnComposedFramesUnderBothMixModes) {
       SetDeviceColorCount(target.dc(), colours);
       SolarState state;
       state.displayClock = Clock(2024, c.month, 21, 12, 0);
-      ComposeFrame({0, 0, W, H}, target.dc(), state);
+      ComposeFrame({0, 0, W, H}, target.dc(), state, 0);
       const int16_t shift = RotationShift(W, SolarTick.RotationFraction);
       const int baseColumn = (c.column + shift) % W;
       for (int y = 0; y < H; ++y) {
@@ -162,24 +162,24 @@ TEST_F(Frame, DrawnInPlaceOnlyInsideTheView) {
   constexpr COLORREF Outside = RGB(1, 2, 3);
   Resize(W, H);
   Shell.AccelerateMode = 1;
-  Shell.PanelMode = 6;
+  constexpr int16_t PanelMode = 6;
   SolarState state;
   state.displayClock = Clock(2024, 6, 21, 12, 0);
   Canvas alone(W, H);
   MapView.BlinkPhase = 0;
-  ComposeFrame({0, 0, W, H}, alone.dc(), state);
+  ComposeFrame({0, 0, W, H}, alone.dc(), state, PanelMode);
 
   Canvas larger(W + 20, H + 12, Outside);
   const HDC shifted = CreateSurfaceDC(larger.bitmap(), {7, 5}, {0, 0, W + 20, H + 12});
   MapView.BlinkPhase = 0;
-  ComposeFrame({0, 0, W, H}, shifted, state);
+  ComposeFrame({0, 0, W, H}, shifted, state, PanelMode);
   DeleteDC(shifted);
   for (int y = 0; y < H + 12; ++y)
     for (int x = 0; x < W + 20; ++x) {
       const bool inside = x >= 7 && x < W + 7 && y >= 5 && y < H + 5;
       ASSERT_EQ(larger.At(x, y), inside ? alone.At(x - 7, y - 5) : Outside) << x << ", " << y;
     }
-  EXPECT_EQ(alone.At(W - 1, ComputeProjection({0, 0, W, H}).equatorY), EquatorTickColour);
+  EXPECT_EQ(alone.At(W - 1, ComputeProjection({0, 0, W, H}, SouthernLimit()).equatorY), EquatorTickColour);
 }
 
 TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
@@ -193,7 +193,7 @@ TEST_F(Frame, NoObjectLeakedOverManyFramesAndAResize) {
   for (int i = 0; i < 200; ++i) {
     if (i == 100) Resize(480, 280);
     state.displayClock += 3600;
-    ComposeFrame({0, 0, i < 100 ? 300 : 480, i < 100 ? 150 : 280}, target.dc(), state);
+    ComposeFrame({0, 0, i < 100 ? 300 : 480, i < 100 ? 150 : 280}, target.dc(), state, 0);
   }
   EXPECT_EQ(GetGdiObjectCounts(), withBitmaps);
   FreeMapBitmaps();

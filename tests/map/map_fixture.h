@@ -7,8 +7,9 @@
 #include "map/base_map.h"
 #include "map/overlays.h"
 #include "map/projection.h"
-#include "shell/shell_state.h"
 #include "platform/draw/gdi.h"
+#include "state/program_records.h"
+#include "state/shell_state.h"
 #include "tests/platform/draw/canvas.h"
 
 using lumivane::test::Canvas;
@@ -17,22 +18,19 @@ using lumivane::test::Canvas;
 class MapTest : public testing::Test {
  protected:
   void SetUp() override {
-    SolarTick = {};
-    SolarTick.Location = {0.0, 0.0, 0.0, 0};
-    Shell = {};
-    MapView = {};
+    ResetProgramRecords();
+    SetObserverPlace({0.0, 0.0, 0.0, 0});
   }
   void TearDown() override {
     FreeMapBitmaps();
-    SolarTick = {};
-    Shell = {};
-    MapView = {};
+    ResetProgramRecords();
   }
 };
 
 // The base map of a W x H view drawn into a canvas of the map bitmap's size.
 struct BaseMapCanvas {
-  BaseMapCanvas(int w, int h) : canvas(w + 1, h + 1, SeaColour), projection(ComputeProjection({0, 0, w, h})) {
+  BaseMapCanvas(int w, int h)
+      : canvas(w + 1, h + 1, SeaColour), projection(ComputeProjection({0, 0, w, h}, SouthernLimit())) {
     DrawBaseMap(canvas.dc(), {0, 0, w, h});
   }
   // The colour at a place, projected as the coastlines are.

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "dialogs/step_table.h"
 #include "ephemeris/display_clock.h"
-#include "map/map_view_state.h"
-#include "shell/shell_state.h"
-#include "shell/status_bar.h"
+#include "state/map_view_state.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
+#include "status_bar/status_bar.h"
 #include "tests/shell/clock_fixture.h"
 
 using namespace plat;

@@ -138,7 +138,7 @@ TEST_F(NightShading, OddWidthSamplesPastTheSpareColumn) {
 // column, phi = atan(cos theta * tan(delta + pi / 2)), y = equatorY - trunc(phi / degPerPixelY
 // * 57.29577951308232).
 std::vector<int> FreshRows(int w, int h, double declination) {
-  const MapProjection p = ComputeProjection({0, 0, w, h});
+  const MapProjection p = ComputeProjection({0, 0, w, h}, SouthernLimit());
   const double slope = std::tan(declination * 0.017453292519943 + 3.141592653589793 / 2);
   std::vector<int> rows;
   double theta = -3.141592653589793;

@@ -24,6 +24,14 @@ std::vector<std::pair<int, int>> PixelsOf(const Canvas& canvas, int w, int h, CO
 
 using Pixels = std::vector<std::pair<int, int>>;
 
+// The record of a tick at this place.
+SolarState At(double longitude, double latitude) {
+  SolarState state;
+  state.longitude = longitude;
+  state.latitude = latitude;
+  return state;
+}
+
 TEST_F(Overlays, ObserverCrossOnTheTurnedMap) {
   struct Case {
     const char* what;
@@ -41,20 +49,17 @@ TEST_F(Overlays, ObserverCrossOnTheTurnedMap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SolarTick.Location.longitude = c.lon;
-    SolarTick.Location.latitude = c.lat;
     Canvas canvas(W + 1, H + 1, Background);
-    DrawOverlays(canvas.dc(), {0, 0, W, H}, c.shift);
+    DrawOverlays(canvas.dc(), {0, 0, W, H}, c.shift, At(c.lon, c.lat));
     EXPECT_EQ(PixelsOf(canvas, W, H, ObserverColour), c.red);
   }
 }
 
 TEST_F(Overlays, EquatorTicksAtBothEdges) {
-  SolarTick.Location.latitude = 60;  // keep the cross off the equator
   for (int w : {472, 140}) {
     Canvas canvas(w + 1, H + 1, Background);
-    DrawOverlays(canvas.dc(), {0, 0, w, H}, int16_t(w));
-    const int eq = ComputeProjection({0, 0, w, H}).equatorY;
+    DrawOverlays(canvas.dc(), {0, 0, w, H}, int16_t(w), At(0, 60));  // the cross off the equator
+    const int eq = ComputeProjection({0, 0, w, H}, ClippedSouthernLimit).equatorY;
     const Pixels expected = {{0, eq}, {1, eq}, {2, eq}, {3, eq}, {w - 3, eq}, {w - 2, eq}, {w - 1, eq}};
     EXPECT_EQ(PixelsOf(canvas, w, H, EquatorTickColour), expected) << w;
     EXPECT_EQ(canvas.At(w, eq), EquatorTickColour);  // the spare column, never shown
@@ -62,13 +67,11 @@ TEST_F(Overlays, EquatorTicksAtBothEdges) {
 }
 
 TEST_F(Overlays, ObserverOutsideTheUsualRangesIsProjectedUnchanged) {
-  SolarTick.Location.longitude = -200;  // wrapped once by W: column 236 - 262 - 100 + 472 = 346
-  SolarTick.Location.latitude = 0;
   Canvas canvas(W + 1, H + 1, Background);
-  DrawOverlays(canvas.dc(), {0, 0, W, H}, 100);
+  // Wrapped once by W: column 236 - 262 - 100 + 472 = 346.
+  DrawOverlays(canvas.dc(), {0, 0, W, H}, 100, At(-200, 0));
   EXPECT_EQ(canvas.At(346, 137), ObserverColour);
-  SolarTick.Location.latitude = 1e9;  // far off the bitmap: nothing, and no overflow
-  DrawOverlays(canvas.dc(), {0, 0, W, H}, W);
+  DrawOverlays(canvas.dc(), {0, 0, W, H}, W, At(-200, 1e9));  // far off the bitmap: nothing, and no overflow
 }
 
 TEST_F(Overlays, AccelerateMarkBlinksOnEverySecondFrame) {
@@ -102,7 +105,7 @@ TEST_F(Overlays, LeaveNoObjectBehind) {
   const GdiObjectCounts before = GetGdiObjectCounts();
   Shell.AccelerateMode = 1;
   for (int i = 0; i < 3; ++i) {
-    DrawOverlays(canvas.dc(), {0, 0, W, H}, 17);
+    DrawOverlays(canvas.dc(), {0, 0, W, H}, 17, At(0, 0));
     DrawAccelerateMark(canvas.dc(), {0, 0, W, H});
   }
   EXPECT_EQ(GetGdiObjectCounts(), before);

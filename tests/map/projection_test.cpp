@@ -6,32 +6,25 @@
 
 namespace {
 
-struct ClipSouthScope {
-  explicit ClipSouthScope(int16_t value) : saved(Shell.ClipSouth) { Shell.ClipSouth = value; }
-  ~ClipSouthScope() { Shell.ClipSouth = saved; }
-  int16_t saved;
-};
-
 plat::RECT View(int w, int h) { return {0, 0, w, h}; }
 
 TEST(Projection, ValuesForViewSizes) {
   struct Case {
-    int16_t clip;
+    int southernLimit;
     int w, h;
     double degPerPixelX, degPerPixelY;
     int meridianX, equatorY, stepX, stepY;
   };
   const Case cases[] = {
-      {1, 472, 240, 360.0 / 472, 151.0 / 240, 236, 138, 76, 62},
-      {1, 480, 151, 0.75, 1.0, 240, 87, 75, 100},  // one degree of latitude per row
-      {0, 480, 174, 0.75, 1.0, 240, 87, 75, 100},  // the same with "noclip"
-      {1, 473, 240, 360.0 / 473, 151.0 / 240, 236, 138, 76, 62},  // odd width: (W - 1) / 2
-      {0, 472, 240, 360.0 / 472, 174.0 / 240, 236, 120, 76, 72},
+      {-64, 472, 240, 360.0 / 472, 151.0 / 240, 236, 138, 76, 62},
+      {-64, 480, 151, 0.75, 1.0, 240, 87, 75, 100},  // one degree of latitude per row
+      {-87, 480, 174, 0.75, 1.0, 240, 87, 75, 100},  // the same with "noclip"
+      {-64, 473, 240, 360.0 / 473, 151.0 / 240, 236, 138, 76, 62},  // odd width: (W - 1) / 2
+      {-87, 472, 240, 360.0 / 472, 174.0 / 240, 236, 120, 76, 72},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " clip " << c.clip);
-    ClipSouthScope clip(c.clip);
-    const MapProjection p = ComputeProjection(View(c.w, c.h));
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " down to " << c.southernLimit);
+    const MapProjection p = ComputeProjection(View(c.w, c.h), c.southernLimit);
     EXPECT_EQ(p.degPerPixelX, c.degPerPixelX);
     EXPECT_EQ(p.degPerPixelY, c.degPerPixelY);
     EXPECT_EQ(p.meridianX, c.meridianX);
@@ -42,8 +35,7 @@ TEST(Projection, ValuesForViewSizes) {
 }
 
 TEST(Projection, CoastlinesAndMarkersUseTheirOwnScales) {
-  ClipSouthScope clip(1);
-  const MapProjection p = ComputeProjection(View(472, 240));
+  const MapProjection p = ComputeProjection(View(472, 240), ClippedSouthernLimit);
   EXPECT_EQ(ProjectVertex(p, 0, 6000).y, 42);     // 138 - 6000 / 62
   EXPECT_EQ(ProjectDegrees(p, 0, 60.0).y, 43);    // 138 - trunc(60 / 0.629...)
   EXPECT_EQ(ProjectVertex(p, 18000, 0).x, 472);   // the spare column
@@ -54,10 +46,10 @@ TEST(Projection, CoastlinesAndMarkersUseTheirOwnScales) {
 
 TEST(Projection, ViewsWithoutAreaAreNotDrawn) {
   for (const plat::RECT& r : {View(0, 240), View(472, 0), View(-5, 240), View(472, -1)}) {
-    EXPECT_FALSE(IsDrawableView(r));
-    EXPECT_EQ(ComputeProjection(r).stepX, 0);
+    EXPECT_FALSE(IsDrawableView(r, ClippedSouthernLimit));
+    EXPECT_EQ(ComputeProjection(r, ClippedSouthernLimit).stepX, 0);
   }
-  EXPECT_TRUE(IsDrawableView(View(1, 1)));
+  EXPECT_TRUE(IsDrawableView(View(1, 1), ClippedSouthernLimit));
 }
 
 TEST(Projection, PixelCoordinatesTruncateIntoSigned16Bits) {
@@ -85,9 +77,8 @@ TEST(Rotation, ShiftForFractions) {
 }
 
 TEST(Rotation, EveryLongitudeLandsInsideTheView) {
-  ClipSouthScope clip(1);
   for (int w : {140, 471, 472, 480}) {
-    const MapProjection p = ComputeProjection(View(w, 200));
+    const MapProjection p = ComputeProjection(View(w, 200), ClippedSouthernLimit);
     for (int shift = 1; shift <= w; ++shift) {  // the turns a fraction below 1 gives
       for (int lon = -180; lon <= 180; lon += 5) {
         const int x = TurnedColumn(ProjectDegrees(p, lon, 0).x, int16_t(shift), int16_t(w));

@@ -14,7 +14,7 @@
 #include "panel/readout_panel.h"
 #include "pixel_checks.h"
 #include "shell/snapshot_command.h"
-#include "shell/shell_state.h"
+#include "state/program_records.h"
 
 namespace {
 
@@ -26,25 +26,23 @@ class FramePanelTest : public DigitStripTest {
  protected:
   void SetUp() override {
     DigitStripTest::SetUp();
-    SolarTick = {};
-    SolarTick.Location = {0.0, 50.0, 0.0, 0};
+    ResetProgramRecords();
+    SetObserverPlace({0.0, 50.0, 0.0, 0});
     const HDC screen = CreateCompatibleDC(nullptr);
     RebuildMapBitmaps(screen, {0, 0, W, H});
     DeleteDC(screen);
   }
   void TearDown() override {
     FreeMapBitmaps();
-    Shell = {};
-    SolarTick = {};
+    ResetProgramRecords();
     DigitStripTest::TearDown();
   }
   // The frame of 2026-12-16 13:30 local (and Universal) time with this panel.
   void Compose(const Canvas& target, int16_t panelMode) {
-    Shell.PanelMode = panelMode;
     SolarTick.LocationChanged = 1;
     SolarState state{};
     state.displayClock = *CalendarToClock({2026, 11, 16, 0, 13, 30, 0});
-    ComposeFrame({0, 0, W, H}, target.dc(), state);
+    ComposeFrame({0, 0, W, H}, target.dc(), state, panelMode);
   }
 };
 
@@ -77,7 +75,13 @@ void ReadPngInto(const std::string& path, Canvas& canvas) {
 }
 
 // Bad selections are refused with the other bad options (tests/shell).
-TEST(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
+class SnapshotPanel : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramRecords(); }
+  void TearDown() override { ResetProgramRecords(); }
+};
+
+TEST_F(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
   const std::string path = testing::TempDir() + "snapshot-panel.png";
   for (const int16_t mode : {6, 0}) {
     std::ostringstream out, err;
@@ -89,7 +93,7 @@ TEST(SnapshotPanel, ShowsTheSelectedPanelWithTheStrip) {
         << err.str();
     Canvas snapshot(200, 100);
     ReadPngInto(path, snapshot);
-    EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "Shell.PanelMode " << mode;
+    EXPECT_EQ(bool(FigureAt(snapshot, 1, 1, {1, 3, 3, 0})), mode != 0) << "panel " << mode;
     EXPECT_FALSE(DigitStrip) << "the strip is released after the snapshot";
   }
   std::remove(path.c_str());

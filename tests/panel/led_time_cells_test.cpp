@@ -9,6 +9,7 @@
 #include "ephemeris/solar_tick.h"
 #include "panel/digit_strip.h"
 #include "panel/led_time.h"
+#include "state/program_records.h"
 
 namespace {
 
@@ -53,11 +54,15 @@ TEST(LedTimeCells, ShowsTheExpectedCells) {
 
 // A real-time frame is composed at second 0 of each minute; the clock time derived from the
 // Julian Day then lies just below the whole minute about half the time.
-TEST(LedTimeCells, EveryWholeMinuteOfADayShowsThatMinute) {
-  const LocationSettings saved = SolarTick.Location;
+class LedTimeOfTicks : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramRecords(); }
+  void TearDown() override { ResetProgramRecords(); }
+};
+
+TEST_F(LedTimeOfTicks, EveryWholeMinuteOfADayShowsThatMinute) {
   for (const double zone : {0.0, 1.0, -5.5}) {
-    SolarTick.Location = {7.1, 50.73, zone, 0};
-    SolarTick.LocationChanged = 1;
+    SetObserverPlace({7.1, 50.73, zone, 0});
     SolarState state{};
     const int32_t midnight = *CalendarToClock({2026, 11, 16, 0, 0, 0, 0});
     for (int minute = 0; minute < 24 * 60; ++minute) {
@@ -70,8 +75,6 @@ TEST(LedTimeCells, EveryWholeMinuteOfADayShowsThatMinute) {
       ASSERT_EQ(shown % (24 * 60), minute) << "zone " << zone;
     }
   }
-  SolarTick.Location = saved;
-  SolarTick.LocationChanged = 1;
 }
 
 }  // namespace

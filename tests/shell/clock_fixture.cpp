@@ -5,14 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "dialogs/step_table.h"
-#include "ephemeris/solar_tick.h"
 #include "map/base_map.h"
 #include "panel/digit_strip.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
-#include "shell/status_bar.h"
+#include "state/program_records.h"
+#include "state/shell_state.h"
+#include "status_bar/status_bar.h"
 #include "tests/soak/clock_soak.h"
 
 using namespace plat;
@@ -20,12 +18,7 @@ using namespace plat;
 void ClockTest::SetUp() {
   headless::Reset();
   headless::SetWallClock(Midsummer);
-  Shell = {};
-  Settings = {};
-  Step = {};
-  SolarTick = {};
-  MapView = {};
-  Status = {};
+  ResetProgramRecords();
   profile_ = std::filesystem::temp_directory_path() / ("lumivane-clock-" + std::to_string(::getpid()) + ".ini");
   std::filesystem::remove(profile_);
   setenv("LUMIVANE_PROFILE", profile_.c_str(), 1);

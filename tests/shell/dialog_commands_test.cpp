@@ -4,8 +4,9 @@
 
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
-#include "shell/shell_state.h"
 #include "shell/system_menu.h"
+#include "state/program_records.h"
+#include "state/shell_state.h"
 #include "tests/platform/window/script.h"
 
 using namespace plat;
@@ -23,10 +24,9 @@ class DialogCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset();
-    Shell = ShellState{};
+    ResetProgramRecords();
     Shell.Instance = ProgramInstance();
     Shell.ShowTitle = 0;  // no system menu to refresh
-    SolarTick = SolarTickState{};
     MapViewRedraws = 0;
     WNDCLASS wc;
     wc.lpfnWndProc = MapViewProc;

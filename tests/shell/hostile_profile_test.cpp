@@ -5,10 +5,10 @@
 #include <string>
 
 #include "dialogs/spin_pair.h"
-#include "dialogs/step_table.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "shell/system_menu.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 #include "tests/platform/window/script.h"
 #include "tests/shell/clock_fixture.h"
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "map/map_view_state.h"
 #include "panel/digit_strip.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
+#include "state/map_view_state.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
 #include "tests/shell/clock_fixture.h"
 #include "tests/scratch_dir.h"
 

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <functional>
 
-#include "dialogs/step_table.h"
 #include "ephemeris/solar_tick.h"
 #include "platform/window/backend.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_state.h"
 #include "shell/system_menu.h"
+#include "state/shell_settings.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 #include "tests/shell/clock_fixture.h"
 
 using namespace plat;

@@ -19,10 +19,19 @@
 #include "map/frame.h"
 #include "map/projection.h"
 #include "platform/draw/gdi.h"
+#include "state/program_records.h"
+#include "state/shell_state.h"
 
 namespace {
 
 using namespace plat;
+
+// The records the command sets are back at their start values around each test.
+class SnapshotCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramRecords(); }
+  void TearDown() override { ResetProgramRecords(); }
+};
 
 struct Outcome {
   int status;
@@ -35,7 +44,6 @@ Outcome Snapshot(std::vector<std::string> args) {
   std::ostringstream out, err;
   const SnapshotCommandContext context{out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }};
   const int status = RunSnapshotCommand(args, context);
-  Shell.ClipSouth = 1;
   return {status, out.str(), err.str()};
 }
 
@@ -46,26 +54,25 @@ std::string FileBytes(const std::string& path) {
 
 // The frame as the map view composes it, straight from the map's own procedures, as a PNG.
 std::string ComposedFrame(int w, int h, int64_t clock, LocationSettings place, int16_t clip) {
+  ResetProgramRecords();
   Shell.ClipSouth = clip;
-  SolarTick = {};
-  SolarTick.Location = place;
+  SetObserverPlace(place);
   const HDC screen = CreateCompatibleDC(nullptr);
   RebuildMapBitmaps(screen, {0, 0, w, h});
   const HBITMAP target = CreateCompatibleBitmap(screen, w, h);
   const HBITMAP previous = SelectObject(screen, target);
   SolarState state;
   state.displayClock = clock;
-  ComposeFrame({0, 0, w, h}, screen, state);
+  ComposeFrame({0, 0, w, h}, screen, state, 0);
   SelectObject(screen, previous);
   EXPECT_TRUE(WritePng(target, "snap_expected.png"));
   DeleteObject(target);
   DeleteDC(screen);
   FreeMapBitmaps();
-  Shell.ClipSouth = 1;
   return FileBytes("snap_expected.png");
 }
 
-TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
+TEST_F(SnapshotCommand, WritesTheFrameTheWindowShows) {
   struct Case {
     std::vector<std::string> args;
     int w, h;
@@ -96,7 +103,7 @@ TEST(SnapshotCommand, WritesTheFrameTheWindowShows) {
   EXPECT_EQ(GetGdiObjectCounts(), GdiObjectCounts{});
 }
 
-TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
+TEST_F(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
   const std::vector<std::string> bad[] = {
       {"--size", "0x100"},      {"--size", "-130x100"}, {"--size", "129x100"},  {"--size", "471x100"},
       {"--size", "300x74"},     {"--size", "300x231"},  {"--size", "300"},      {"--size", "300x"},
@@ -117,7 +124,7 @@ TEST(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
   }
 }
 
-TEST(SnapshotCommand, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
+TEST_F(SnapshotCommand, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
   EXPECT_EQ(Snapshot({"-o", "no/such/folder/snap.png"}).err,
             "lumivane snapshot: cannot write 'no/such/folder/snap.png': cannot create a temporary file beside it: "
             "No such file or directory\n");
@@ -145,7 +152,7 @@ bool IsWholePng(const std::string& path) {
 }
 
 // Another user's link planted at the name the temporary file once had, in a shared folder.
-TEST(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
+TEST_F(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
   std::filesystem::remove("snap_planted.png");
   std::filesystem::remove("snap_planted.png.partial");
   std::ofstream("snap_notes.txt") << "notes";
@@ -156,7 +163,7 @@ TEST(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
   std::filesystem::remove("snap_planted.png.partial");
 }
 
-TEST(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
+TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   std::ofstream("snap_private.png") << "old";
   constexpr auto OwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
   std::filesystem::permissions("snap_private.png", OwnerOnly);
@@ -178,7 +185,7 @@ TEST(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
 
 // Eight snapshots at once into one file, round after round: one whole picture is always left,
 // and none is refused.
-TEST(SnapshotCommand, ConcurrentSnapshotsLeaveOneWholePicture) {
+TEST_F(SnapshotCommand, ConcurrentSnapshotsLeaveOneWholePicture) {
   constexpr int Writers = 8, Rounds = 40;
   std::filesystem::remove("snap_shared.png");
   std::vector<pid_t> children;
@@ -213,7 +220,7 @@ TEST(SnapshotCommand, ConcurrentSnapshotsLeaveOneWholePicture) {
 }
 
 // With every place option given, the saved place (the profile) is not read at all.
-TEST(SnapshotCommand, EveryPlaceOptionGivenReadsNoSavedPlace) {
+TEST_F(SnapshotCommand, EveryPlaceOptionGivenReadsNoSavedPlace) {
   std::ostringstream out, err;
   int reads = 0;
   const SnapshotCommandContext context{out, err, [] { return Now; }, [&] {
@@ -223,7 +230,6 @@ TEST(SnapshotCommand, EveryPlaceOptionGivenReadsNoSavedPlace) {
   const std::vector<std::string> args = {"--size", "130x75", "--lon", "1",  "--lat", "2",
                                          "--zone", "3",      "--dst", "0", "-o",    "snap_place.png"};
   EXPECT_EQ(RunSnapshotCommand(args, context), 0) << err.str();
-  Shell.ClipSouth = 1;
   EXPECT_EQ(reads, 0);
   std::filesystem::remove("snap_place.png");
 }

@@ -2,9 +2,9 @@
 // windows, menus and timers as there were before it.
 #include <gtest/gtest.h>
 
-#include "map/map_view_state.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
+#include "state/map_view_state.h"
 #include "tests/shell/clock_fixture.h"
 #include "tests/soak/clock_soak.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialogs/step_table.h"
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
+#include "state/shell_state.h"
+#include "state/step_table.h"
 
 using namespace plat;
 

@@ -11,4 +11,6 @@ struct ShellSettings {
   std::int16_t TitleAtStart = 1;  // the form at the next start
   std::int16_t SaveOnExit = 1;
 };
+// Owner: shell/settings.cpp (load and save) and the system menu (SaveOnExit); the Settings
+// dialog's OK sets TitleAtStart.
 inline ShellSettings Settings;

@@ -1,5 +1,5 @@
 // The status line's formats and what a narrow bar drops.
-#include "shell/status_line.h"
+#include "status_bar/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "ephemeris/display_clock.h"
 #include "platform/draw/gdi.h"
-#include "shell/shell_state.h"
-#include "shell/status_bar.h"
+#include "state/shell_state.h"
+#include "status_bar/status_bar.h"
 #include "tests/shell/clock_fixture.h"
 
 using namespace plat;

@@ -18,4 +18,5 @@ struct MapViewState {
   SolarState Solar;             // its displayClock is the DisplayClock
   std::int16_t BlinkPhase = 0;  // whether the accelerate mark shows in the current frame
 };
-extern MapViewState MapView;
+// Owner: map/ (the map view, its clock step, bitmaps and marks).
+inline MapViewState MapView;

@@ -1,5 +1,5 @@
 // The shell's state: handles and flags set at start-up and by the main window, read by the map
-// view and the dialogs. Header-only, so they can read it without linking the shell.
+// view, the status bar and the dialogs.
 #pragma once
 
 #include <cstdint>
@@ -21,4 +21,6 @@ struct ShellState {
   std::int16_t HelpOpened = 0;        // the main window opened help, so it closes it at the end
   plat::HMENU SettingsMenu;           // the popup "&Settings ..." of the system menu
 };
+// Owner: shell/ (start-up, the main window and its system menu, the settings, the snapshot
+// command); the map view's key toggles ShowTitle before asking the main window to lay out.
 inline ShellState Shell;

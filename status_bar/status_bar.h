@@ -2,11 +2,7 @@
 #pragma once
 
 #include "platform/window/user.h"
-
-struct StatusBarState {
-  char StatusText[256] = "Preparing Map ...";  // what the bar shows, zero-terminated
-};
-extern StatusBarState Status;
+#include "state/status_bar_state.h"
 
 // The window procedure of the class "Status". WM_USER with the address of a text in the first
 // parameter makes the bar show a copy of it.

@@ -1,12 +1,10 @@
-#include "shell/status_bar.h"
+#include "status_bar/status_bar.h"
 
 #include <cstring>
 
 #include "platform/draw/gdi.h"
 
 using namespace plat;
-
-StatusBarState Status;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/zone_table.h"
+#include "state/zone_table.h"
 
 // The texts are the program's own, spelling included.
 const ZoneEntry ZoneTable[ZoneCount] = {

@@ -1,4 +1,4 @@
-#include "shell/status_line.h"
+#include "status_bar/status_line.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "ephemeris/display_clock.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 using namespace plat;
 

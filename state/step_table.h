@@ -16,7 +16,9 @@ struct StepSettings {
   std::int16_t StepIndex = 0;
   std::int32_t StepSeconds = 300;
 };
-extern StepSettings Step;
+// Owner: shell/settings.cpp (load) and the Settings dialog's OK (StepIndex); StepSeconds only
+// through ClampStepIndex.
+inline StepSettings Step;
 
 // Holds StepIndex to 0..8, sets StepSeconds from its entry and returns the entry count.
 int ClampStepIndex();

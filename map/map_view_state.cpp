@@ -1,3 +1,0 @@
-#include "map/map_view_state.h"
-
-MapViewState MapView;

@@ -74,10 +74,10 @@ CrossingSearch FindCrossing(double t1, double y1, double t2, double y2, double l
 void ComputeSunriseSunset(SolarState& s) {
   const double j0 = std::floor(s.julianDay) + 0.5;  // the Universal midnight nearest the tick
   double events[2] = {0, 0};
+  double y1 = SunDepression(j0, s.latitude);
   for (int half = 0; half < 2; ++half) {
     const double t1 = j0 + 0.5 * half;
     const double t2 = t1 + 0.5;
-    const double y1 = SunDepression(t1, s.latitude);
     const double y2 = SunDepression(t2, s.latitude);
     if (y1 * y2 > 0) {
       const bool night = y2 > 0;
@@ -90,6 +90,7 @@ void ComputeSunriseSunset(SolarState& s) {
     if (s.daylightSaving != 0) u = u + 1;
     u = ReduceBelowThenAbove(u);
     events[half] = u + s.longitude * -OneFifteenth;  // to the observer's meridian
+    y1 = y2;  // the second half starts at noon, where the first ends
   }
   s.sunriseHours = ReduceBelowThenAbove(events[0]);
   s.sunsetHours = ReduceBelowThenAbove(events[1]);

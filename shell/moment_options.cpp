@@ -66,19 +66,22 @@ bool IsMomentOption(std::string_view name) {
 OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
                               std::string& error) {
   if (!IsMomentOption(name)) return OptionResult::NotMine;
-  const std::string quoted = std::string(name) + " " + Quoted(value);
+  // Texts for errors only: a line of `sun --stdin` takes five options.
+  const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
   if (name == "--at") {
     options.displayClock = ParseLocalTime(value);
-    const std::string range = std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " +
-                              std::to_string(LastEphemerisYear) + "-12-31T23:59:59";
+    const auto range = [] {
+      return std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " + std::to_string(LastEphemerisYear) +
+             "-12-31T23:59:59";
+    };
     if (!options.displayClock) {
-      error = quoted + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range;
+      error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range();
       return OptionResult::Bad;
     }
     // The ephemeris would answer for another year under this one's label.
     const int year = ClockToCalendar(*options.displayClock).year;
     if (year < FirstEphemerisYear || year > LastEphemerisYear) {
-      error = quoted + ": the ephemeris computes local times from " + range + " only";
+      error = quoted() + ": the ephemeris computes local times from " + range() + " only";
       return OptionResult::Bad;
     }
     return OptionResult::Taken;
@@ -86,7 +89,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
   if (name == "--dst") {
     const auto flag = ParseFlag(value);
     if (!flag) {
-      error = quoted + ": expected 0 or 1";
+      error = quoted() + ": expected 0 or 1";
       return OptionResult::Bad;
     }
     options.location.daylightSaving = *flag;
@@ -95,7 +98,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
   }
   const auto number = ParseNumber(value);
   if (!number) {
-    error = quoted + ": expected a number";
+    error = quoted() + ": expected a number";
     return OptionResult::Bad;
   }
   // The ephemeris would compute for a replacement value: say so rather than answer for another place.
@@ -109,7 +112,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
                       : name == "--lat" ? Range{"a latitude", 90, &options.location.latitude, LatitudeGiven}
                                         : Range{"a zone", 12, &options.location.zoneHours, ZoneGiven};
   if (*number < -range.limit || *number > range.limit) {
-    error = quoted + ": expected " + range.what + " from " + std::to_string(-range.limit) + " to " +
+    error = quoted() + ": expected " + range.what + " from " + std::to_string(-range.limit) + " to " +
             std::to_string(range.limit);
     return OptionResult::Bad;
   }

@@ -31,9 +31,10 @@ BOOL InitLocationDialog(HWND dialog) {
   LocationDialogState& s = LocationDialog;
   s.ActiveSpinPair = 0;
   s.pairs = {};
-  s.workingLongitude = SolarTick.Location.longitude;
-  s.workingLatitude = SolarTick.Location.latitude;
-  FillZoneList(dialog, SolarTick.Location.zoneHours, SolarTick.Location.daylightSaving);
+  s.place = ObserverPlace();
+  s.workingLongitude = s.place.longitude;
+  s.workingLatitude = s.place.latitude;
+  FillZoneList(dialog, s.place.zoneHours, s.place.daylightSaving);
   for (std::size_t i = 0; i < s.pairs.size(); ++i) {
     const PairLayout& p = PairLayouts[i];
     InitSpinPair(s.pairs[i], dialog, p.editId, p.upId, p.downId, &(s.*p.value), p.maximum, p.minimum, p.step);
@@ -45,10 +46,11 @@ void StoreLocation(HWND dialog) {
   LRESULT zone = SendDlgItemMessage(dialog, ZoneListId, CB_GETCURSEL, 0, 0);
   // A drop-down list always has a selection; should it have none, the first zone stands.
   if (zone < 0 || zone >= ZoneCount) zone = 0;
-  SolarTick.Location.zoneHours = ZoneTable[zone].hours;
-  SolarTick.Location.longitude = LocationDialog.workingLongitude;
-  SolarTick.Location.latitude = LocationDialog.workingLatitude;
-  SolarTick.Location.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
+  LocationSettings& place = LocationDialog.place;
+  place.zoneHours = ZoneTable[zone].hours;
+  place.longitude = LocationDialog.workingLongitude;
+  place.latitude = LocationDialog.workingLatitude;
+  place.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
 }
 
 }  // namespace

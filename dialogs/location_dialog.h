@@ -1,6 +1,6 @@
 // The Location Settings dialog (template 400): longitude and latitude with spin arrows, the
-// time zone and daylight saving. It edits working copies and writes the observer's place
-// only on OK; its result is 1 after OK, 0 after Cancel.
+// time zone and daylight saving. It edits working copies and, on OK, leaves the chosen place in
+// `LocationDialog.place` for its caller to store; its result is 1 after OK, 0 after Cancel.
 #pragma once
 
 #include <cstdint>

@@ -25,7 +25,7 @@ double UpdateSolarState(SolarState& s) {
   s.month = c.month + 1.0;
   s.day = c.day + 0.041666666666666664 * hours;
 
-  const LocationSettings& place = SolarTick.Location;
+  const LocationSettings& place = ObserverPlace();
   s.longitude = place.longitude;
   s.latitude = place.latitude;
   s.zoneHours = place.zoneHours;
@@ -43,7 +43,7 @@ double UpdateSolarState(SolarState& s) {
 
 SolarState FirstSolarTick(std::int64_t displayClock, const LocationSettings& place) {
   SolarTick = {};
-  SolarTick.Location = place;
+  SetObserverPlace(place);
   SolarState state;
   state.displayClock = displayClock;
   UpdateSolarState(state);

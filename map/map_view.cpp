@@ -3,6 +3,7 @@
 #include "map/base_map.h"
 #include "map/clock_step.h"
 #include "map/frame.h"
+#include "state/private_messages.h"
 #include "state/shell_state.h"
 #include "status_bar/status_line.h"
 
@@ -64,12 +65,12 @@ LRESULT CLIPROC(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDBLCLK:
       Shell.ShowTitle = Shell.ShowTitle == 0 ? 1 : 0;
-      SendMessage(Shell.MainWindow, WM_USER, 0, 0);
+      SendMessage(Shell.MainWindow, RelayoutForTitleMessage, 0, 0);
       return 0;
     case WM_RBUTTONUP:
       if (Shell.ShowTitle == 0) DestroyWindow(Shell.MainWindow);
       return 0;
-    case WM_USER:
+    case RedrawMapViewMessage:
       DisarmTimer(view);
       InvalidateRect(view, nullptr, FALSE);
       ArmTimer(view);

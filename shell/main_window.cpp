@@ -5,6 +5,7 @@
 #include "panel/digit_strip.h"
 #include "shell/settings.h"
 #include "shell/system_menu.h"
+#include "state/private_messages.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
 
@@ -36,7 +37,7 @@ void FillSizeLimits(MINMAXINFO& limits) {
 void StepPanelMode() {
   Shell.PanelMode = std::int16_t(Shell.PanelMode + 1);
   if (Shell.PanelMode > 6) Shell.PanelMode = 0;
-  SendMessage(Shell.MapViewWindow, WM_USER, 0, 0);
+  SendMessage(Shell.MapViewWindow, RedrawMapViewMessage, 0, 0);
 }
 
 // Set once the ending sequence ran for the window now open: the session's end runs it when it
@@ -110,7 +111,7 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if (HandleSystemCommand(window, wParam)) return 0;
       return DefWindowProc(window, message, wParam, lParam);
-    case WM_USER:
+    case RelayoutForTitleMessage:
       RelayoutForTitle(window);
       return 0;
     case WM_DESTROY:

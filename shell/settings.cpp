@@ -22,13 +22,6 @@ namespace {
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
 
-// The "Location" line as the last LoadSettings found it, and what was read from it.
-struct FoundLocation {
-  std::string text;
-  LocationSettings read;
-};
-std::optional<FoundLocation> LocationAsFound;
-
 // The profile, read once for all keys; a file that cannot be read is said in one line and the
 // settings keep their defaults.
 ProfileView ReadProfile() {
@@ -98,7 +91,8 @@ std::optional<std::string> LocationText(const LocationSettings& place) {
   std::string text = Formatted("% 5.2lf  % 5.2lf % 3.1lf %x", place.longitude, place.latitude, place.zoneHours,
                                unsigned(place.daylightSaving));
   if (text.size() < std::size_t(ValueSize)) return text;
-  if (LocationAsFound && SamePlace(place, LocationAsFound->read)) return LocationAsFound->text;
+  const std::optional<FoundLocation>& found = Settings.LocationAsFound;
+  if (found && SamePlace(place, found->read)) return found->text;
   return std::nullopt;
 }
 
@@ -119,7 +113,7 @@ RECT SaneWindowRect(const RECT& read) {
 
 int SetDefaults(RECT& rect) {
   Settings = {};
-  SolarTick.Location = {};
+  SetObserverPlace({});
   Step.StepIndex = 0;
   Shell.PanelMode = 0;
   rect = Settings.WindowRect;
@@ -131,9 +125,10 @@ void LoadSettings(RECT& rect) {
   const ProfileView profile = ReadProfile();
   ReadPositionKey(profile, rect);
   rect = SaneWindowRect(rect);
-  ReadLocationKey(profile, SolarTick.Location);
-  LocationAsFound.reset();
-  if (auto text = profile.Get(Section, "Location")) LocationAsFound = FoundLocation{*text, SolarTick.Location};
+  LocationSettings place = ObserverPlace();
+  ReadLocationKey(profile, place);
+  SetObserverPlace(place);
+  if (auto text = profile.Get(Section, "Location")) Settings.LocationAsFound = FoundLocation{*text, place};
   ReadGeneralKey(profile, flags);
   ClampStepIndex();
   Settings.WindowRect = rect;
@@ -158,7 +153,7 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }
-  const std::optional<std::string> location = LocationText(SolarTick.Location);
+  const std::optional<std::string> location = LocationText(ObserverPlace());
   if (location) changes.push_back({Section, "Location", location->c_str()});
   const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
   changes.push_back({Section, "General", general.c_str()});

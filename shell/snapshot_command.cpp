@@ -129,7 +129,7 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
 
   Shell.ClipSouth = noclip ? 0 : 1;
   SolarTick = {};
-  SolarTick.Location = PlaceOf(options, context.savedPlace);
+  SetObserverPlace(PlaceOf(options, context.savedPlace));
   SolarState state;
   state.displayClock = options.displayClock.value_or(context.now());
   // No window is shown: the platform runs on its virtual screen.

@@ -5,6 +5,7 @@
 #include "dialogs/settings_dialog.h"
 #include "ephemeris/solar_tick.h"
 #include "shell/settings.h"
+#include "state/private_messages.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
 
@@ -15,7 +16,7 @@ namespace {
 void Toggle(std::int16_t& flag) { flag = flag == 0 ? 1 : 0; }
 
 // The map view restarts its timer and redraws at once with the new setting.
-void RedrawMapView() { SendMessage(Shell.MapViewWindow, WM_USER, 0, 0); }
+void RedrawMapView() { SendMessage(Shell.MapViewWindow, RedrawMapViewMessage, 0, 0); }
 
 void RefreshMenuIfTitled() {
   if (Shell.ShowTitle == 1) RefreshSystemMenu();
@@ -75,10 +76,14 @@ void OpenHelpIndex(HWND mainWindow) {
 bool HandleSystemCommand(HWND mainWindow, WPARAM command) {
   switch (command) {
     case CmdLocation:
-      // OK makes the next tick recompute the day's sunrise and sunset for the new place.
-      SolarTick.LocationChanged = static_cast<std::int16_t>(RunDialog(mainWindow, LocationDialogId, DLGTZONE));
-      if (SolarTick.LocationChanged != 0) InvalidateRect(Shell.MapViewWindow, nullptr, FALSE);
+    {
+      // The result goes to LocationChanged as it is: OK makes the next tick recompute the
+      // day's sunrise and sunset for the new place.
+      const int result = RunDialog(mainWindow, LocationDialogId, DLGTZONE);
+      SetObserverPlace(result == 1 ? LocationDialog.place : ObserverPlace(), static_cast<std::int16_t>(result));
+      if (result != 0) InvalidateRect(Shell.MapViewWindow, nullptr, FALSE);
       return true;
+    }
     case CmdGeneral:
       if (RunDialog(mainWindow, SettingsDialogId, DLGSPEED) == 1) {  // "&Go" was pressed
         Shell.AccelerateMode = 1;
@@ -94,7 +99,7 @@ bool HandleSystemCommand(HWND mainWindow, WPARAM command) {
       return true;
     case CmdNoTitle:
       Shell.ShowTitle = 0;
-      SendMessage(mainWindow, WM_USER, 0, 0);
+      SendMessage(mainWindow, RelayoutForTitleMessage, 0, 0);
       return true;
     case CmdHelp:
       OpenHelpIndex(mainWindow);

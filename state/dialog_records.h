@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ephemeris/solar_state.h"
 #include "platform/types.h"
 
 // One pair of spin arrows and the value it steps (dialogs/spin_pair.h).
@@ -32,6 +33,8 @@ inline SpinArrowsImage SpinArrows;
 
 // The Location dialog's working copies of the place while it is open.
 struct LocationDialogState {
+  // The observer's place as the dialog opened; OK stores the chosen one here for the caller.
+  LocationSettings place;
   double workingLongitude = 0;
   double workingLatitude = 0;
   std::int16_t ActiveSpinPair = 0;  // 1 to 4 while an arrow is held, else 0

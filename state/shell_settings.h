@@ -2,14 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "ephemeris/solar_state.h"
 #include "platform/types.h"
+
+// The "Location" line as LoadSettings found it, and what was read from it: a line whose values
+// would print too long to be read back is stored again as it was found.
+struct FoundLocation {
+  std::string text;
+  LocationSettings read;
+};
 
 struct ShellSettings {
   // The main window's outer rectangle as in the titled form, in screen pixels.
   plat::RECT WindowRect{50, 30, 530, 310};
   std::int16_t TitleAtStart = 1;  // the form at the next start
   std::int16_t SaveOnExit = 1;
+  std::optional<FoundLocation> LocationAsFound;  // none when the profile has no "Location"
 };
 // Owner: shell/settings.cpp (load and save) and the system menu (SaveOnExit); the Settings
 // dialog's OK sets TitleAtStart.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/draw/gdi.h"
+#include "state/private_messages.h"
 
 using namespace plat;
 
@@ -28,7 +29,7 @@ LRESULT BARPROC(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint(bar);
       return 0;
-    case WM_USER:
+    case StatusTextMessage:
       if (wParam != 0) {
         std::strncpy(Status.StatusText, reinterpret_cast<const char*>(wParam), sizeof Status.StatusText - 1);
         Status.StatusText[sizeof Status.StatusText - 1] = '\0';

@@ -6,6 +6,7 @@
 #include "ephemeris/display_clock.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/user.h"
+#include "state/private_messages.h"
 #include "state/shell_state.h"
 
 using namespace plat;
@@ -65,5 +66,5 @@ void ComposeStatusLine(const SolarState& state) {
   }
   AppendIfFits(line, piece);
 
-  SendMessage(Shell.StatusBar, WM_USER, reinterpret_cast<WPARAM>(line), 0);
+  SendMessage(Shell.StatusBar, StatusTextMessage, reinterpret_cast<WPARAM>(line), 0);
 }

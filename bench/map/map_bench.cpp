@@ -67,7 +67,7 @@ void BM_ComposeFrame(benchmark::State& state, int seconds) {
   RebuildMapBitmaps(screen, Largest);
   const HBITMAP target = CreateCompatibleBitmap(screen, Largest.right, Largest.bottom);
   const HBITMAP previous = SelectObject(screen, target);
-  SolarTick.Location = {7.1, 50.73, 1, 0};
+  SetObserverPlace({7.1, 50.73, 1, 0});
   SolarState solar;
   solar.displayClock = 1718971200;  // 2024-06-21 12:00: a long terminator
   const double floorBefore = MemcpyFloorNs();

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int LongitudeText = 415, LatitudeText = 420;
 constexpr int LongitudeUp1 = 416, LongitudeDown1 = 417, LongitudeUpHundredth = 418;
-constexpr int LatitudeDown1 = 422;
+constexpr int LatitudeUp1 = 421, LatitudeDown1 = 422;
 constexpr int ZoneList = 410, DaylightSaving = 411;
 
 class LocationDialogTest : public DialogTest {
@@ -40,13 +40,65 @@ TEST_F(LocationDialogTest, OpensWithTheSavedPlaceZoneAndDaylightSaving) {
     headless::PressKey(VK_ESCAPE);
   }});
   EXPECT_EQ(result, 0);
-  ASSERT_EQ(zones.size(), 29u);
-  for (int i = 0; i < ZoneCount; ++i) EXPECT_EQ(zones[i], ZoneTable[i].text);
-  EXPECT_EQ(zones[23], " -7:00 Moutain Time; US & Canada");
+}
+
+// The zones as the user must see them, in list order, with the hours OK stores for each.
+constexpr struct {
+  const char* text;
+  double hours;
+} Zones[] = {
+    {"+12:00 Wellington, Marshall Islands", 12.0},
+    {"+11:00 Magada, New Caledonia", 11.0},
+    {"+10:00 Sydney, Melbourne, Vladivostok", 10.0},
+    {" +9:30 Adelaide", 9.5},
+    {" +9:00 Tokyo, Darwin, Yarkutsk", 9.0},
+    {" +8:00 Perth, Hongkong, Beijing", 8.0},
+    {" +7:00 Bangkok, Hanoi, Jakarta", 7.0},
+    {" +6:00 Alma Ata", 6.0},
+    {" +5:30 Bombay, Calcutta", 5.5},
+    {" +5:00 Sverdlovsk, Islamabad", 5.0},
+    {" +4:30 Kabul", 4.5},
+    {" +4:00 Abu Dhabi, Volgograd", 4.0},
+    {" +3:30 Tehran", 3.5},
+    {" +3:00 Moscow, Kuwait, Baghdad", 3.0},
+    {" +2:00 Helsinki, Istanbul, Israel", 2.0},
+    {" +1:00 Paris, Rome, Bonn, Stockholm", 1.0},
+    {"  0:00 London, Dublin, Casablanca", 0.0},
+    {" -1:00 Azores", -1.0},
+    {" -2:00 Mid-Atlantic", -2.0},
+    {" -3:30 Newfoundland", -3.5},
+    {" -4:00 Atlantic Time; Caracas, La Paz", -4.0},
+    {" -5:00 EST; US & Canada, Bogota, Lima", -5.0},
+    {" -6:00 CST; US & Canada, Mexico City", -6.0},
+    {" -7:00 Moutain Time; US & Canada", -7.0},
+    {" -8:00 PST; US & Canada, Tijuana", -8.0},
+    {" -9:00 Alaska", -9.0},
+    {"-10:00 Hawai", -10.0},
+    {"-11:00 Midway, Somoa", -11.0},
+    {"-12:00 Kwajalein", -12.0},
+};
+
+TEST_F(LocationDialogTest, EveryZoneShowsItsTextAndOkStoresItsHours) {
+  std::vector<std::string> shown;
+  Run({[&] {
+    shown = ListTexts(ZoneList);
+    headless::PressKey(VK_ESCAPE);
+  }});
+  ASSERT_EQ(shown.size(), std::size(Zones));
+  for (std::size_t i = 0; i < std::size(Zones); ++i) {
+    SCOPED_TRACE(Zones[i].text);
+    EXPECT_EQ(shown[i], Zones[i].text);
+    int result = Run({[i] {
+      SendDlgItemMessage(Dialog(), ZoneList, CB_SETCURSEL, i, 0);
+      Click(IDOK);
+    }});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(LocationDialog.place.zoneHours, Zones[i].hours);
+  }
 }
 
 TEST_F(LocationDialogTest, ANegativeValueShowsItsMinusSign) {
-  SolarTick.Location.longitude = -122.42;
+  SetObserverPlace({.longitude = -122.42});
   Run({[] {
     EXPECT_EQ(Text(LongitudeText), "-122.42");
     headless::PressKey(VK_ESCAPE);
@@ -54,7 +106,7 @@ TEST_F(LocationDialogTest, ANegativeValueShowsItsMinusSign) {
 }
 
 TEST_F(LocationDialogTest, TheDegreeStepIsRefusedBeforeTheLimitWhileTheHundredthClimbs) {
-  SolarTick.Location.longitude = 178.0;
+  SetObserverPlace({.longitude = 178.0});
   std::vector<std::string> shown;
   int result = Run({
       [] { Press(LongitudeUp1); },
@@ -77,11 +129,11 @@ TEST_F(LocationDialogTest, TheDegreeStepIsRefusedBeforeTheLimitWhileTheHundredth
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{" 179.00", " 179.00", " 179.02"}));
-  EXPECT_NEAR(SolarTick.Location.longitude, 179.02, 1e-9);
+  EXPECT_NEAR(LocationDialog.place.longitude, 179.02, 1e-9);
 }
 
 TEST_F(LocationDialogTest, LatitudeStepsDownToMinus86Point5AndNoFurther) {
-  SolarTick.Location.latitude = -85.5;
+  SetObserverPlace({.latitude = -85.5});
   int result = Run({
       [] { Click(LatitudeDown1); },
       [] { Click(LatitudeDown1); },
@@ -91,11 +143,36 @@ TEST_F(LocationDialogTest, LatitudeStepsDownToMinus86Point5AndNoFurther) {
       },
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(SolarTick.Location.latitude, -86.5);
+  EXPECT_EQ(LocationDialog.place.latitude, -86.5);
+}
+
+// The limits are exclusive: a whole-degree step that would land on one is refused.
+TEST_F(LocationDialogTest, ADegreeStepOntoALimitIsRefused) {
+  const struct {
+    LocationSettings place;
+    int arrow, field;
+    const char* shown;
+  } cases[] = {
+      {{.latitude = -86.0}, LatitudeDown1, LatitudeText, "-86.00"},
+      {{.latitude = 86.0}, LatitudeUp1, LatitudeText, " 86.00"},
+      {{.longitude = -179.0}, LongitudeDown1, LongitudeText, "-179.00"},
+      {{.longitude = 179.0}, LongitudeUp1, LongitudeText, " 179.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    SetObserverPlace(c.place);
+    std::string shown;
+    Run({[&] { Click(c.arrow); },
+         [&] {
+           shown = Text(c.field);
+           Click(IDCANCEL);
+         }});
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST_F(LocationDialogTest, AHeldArrowStepsAtOnceThenAfter350AndEvery50Milliseconds) {
-  SolarTick.Location.longitude = 0.0;
+  SetObserverPlace({.longitude = 0.0});
   std::vector<std::pair<std::int64_t, std::string>> seen;
   auto note = [&] {
     std::string text = Text(LongitudeText);
@@ -124,12 +201,12 @@ TEST_F(LocationDialogTest, AHeldArrowStepsAtOnceThenAfter350AndEvery50Millisecon
   EXPECT_EQ(result, 0);
   EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, std::string>>{
                       {0, " 0.01"}, {350, " 0.02"}, {400, " 0.03"}, {450, " 0.04"}, {500, " 0.05"}}));
-  EXPECT_EQ(SolarTick.Location.longitude, 0.0);
+  EXPECT_EQ(ObserverPlace().longitude, 0.0);
 }
 
 // The mouse is not captured: a release that the dialog never sees ends the repeat at the next tick.
 TEST_F(LocationDialogTest, AReleaseOutsideTheDialogEndsTheRepeat) {
-  SolarTick.Location.longitude = 0.0;
+  SetObserverPlace({.longitude = 0.0});
   Run({
       [] { Press(LongitudeUpHundredth); },
       [] { headless::MouseUp({1000, 700}); },
@@ -144,7 +221,7 @@ TEST_F(LocationDialogTest, AReleaseOutsideTheDialogEndsTheRepeat) {
 }
 
 TEST_F(LocationDialogTest, ADoubleClickIsTwoPresses) {
-  SolarTick.Location.longitude = 10.0;
+  SetObserverPlace({.longitude = 10.0});
   Run({
       [] { headless::DoubleClick(Centre(LongitudeDown1)); },
       [] {
@@ -155,7 +232,7 @@ TEST_F(LocationDialogTest, ADoubleClickIsTwoPresses) {
 }
 
 TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
-  SolarTick.Location = {7.1, 50.73, 1.0, 0};
+  SetObserverPlace({7.1, 50.73, 1.0, 0});
   int result = Run({
       [] { Click(LongitudeUp1); },
       [] { Click(LatitudeDown1); },
@@ -170,10 +247,10 @@ TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
       },
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
-  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
-  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
-  EXPECT_EQ(SolarTick.Location.daylightSaving, 0);
+  EXPECT_EQ(ObserverPlace().longitude, 7.1);
+  EXPECT_EQ(ObserverPlace().latitude, 50.73);
+  EXPECT_EQ(ObserverPlace().zoneHours, 1.0);
+  EXPECT_EQ(ObserverPlace().daylightSaving, 0);
 }
 
 TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) {
@@ -183,7 +260,7 @@ TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) 
     double stored;
   } cases[] = {{-3.5, 19, -3.5}, {9.55, 3, 9.5}, {5.75, 0, 12.0}, {-3.0, 0, 12.0}, {0.0, 16, 0.0}};
   for (const Case& c : cases) {
-    SolarTick.Location.zoneHours = c.zoneHours;
+    SetObserverPlace({.zoneHours = c.zoneHours});
     LRESULT selected = -1;
     int result = Run({[&] {
       selected = Selection(ZoneList);
@@ -191,12 +268,12 @@ TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) 
     }});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(selected, c.entry) << c.zoneHours;
-    EXPECT_EQ(SolarTick.Location.zoneHours, c.stored) << c.zoneHours;
+    EXPECT_EQ(LocationDialog.place.zoneHours, c.stored) << c.zoneHours;
   }
 }
 
 TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresThem) {
-  SolarTick.Location.zoneHours = 1.0;
+  SetObserverPlace({.zoneHours = 1.0});
   int result = Run({
       [] {
         for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);  // Cancel, Help, longitude, latitude
@@ -214,8 +291,8 @@ TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresT
       },
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(SolarTick.Location.zoneHours, -1.0);
-  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
+  EXPECT_EQ(LocationDialog.place.zoneHours, -1.0);
+  EXPECT_EQ(LocationDialog.place.daylightSaving, 1);
 }
 
 TEST_F(LocationDialogTest, HelpOpensAtLocationAndClosesWithTheDialog) {
@@ -239,7 +316,7 @@ TEST_F(LocationDialogTest, TheArrowImageIsHeldWhileOpenAndNothingIsLeftBehind) {
 
 TEST_F(LocationDialogTest, WithoutTheArrowImageTheFieldsStayEmptyAndOkStillStores) {
   Shell.Instance = HINSTANCE();  // the image cannot be loaded
-  SolarTick.Location = {7.1, 50.73, 1.0, 0};
+  SetObserverPlace({7.1, 50.73, 1.0, 0});
   int result = Run({
       [] {
         EXPECT_EQ(Text(LongitudeText), "");
@@ -255,16 +332,15 @@ TEST_F(LocationDialogTest, WithoutTheArrowImageTheFieldsStayEmptyAndOkStillStore
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(SpinArrows.held, 0);
-  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
-  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
-  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
-  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
+  EXPECT_EQ(LocationDialog.place.longitude, 7.1);
+  EXPECT_EQ(LocationDialog.place.latitude, 50.73);
+  EXPECT_EQ(LocationDialog.place.zoneHours, 1.0);
+  EXPECT_EQ(LocationDialog.place.daylightSaving, 1);
 }
 
 // A hand-edited profile can hold anything: the text is cut at 15 characters.
 TEST_F(LocationDialogTest, ValuesTooLongForTheFieldAreCutAndKeptAsTheyAre) {
-  SolarTick.Location.longitude = 1e300;
-  SolarTick.Location.latitude = -INFINITY;
+  SetObserverPlace({.longitude = 1e300, .latitude = -INFINITY});
   std::string longitude, latitude;
   int result = Run({[&] {
     longitude = Text(LongitudeText);
@@ -274,8 +350,8 @@ TEST_F(LocationDialogTest, ValuesTooLongForTheFieldAreCutAndKeptAsTheyAre) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(longitude, " 10000000000000");
   EXPECT_EQ(latitude, " -inf");
-  EXPECT_EQ(SolarTick.Location.longitude, 1e300);
-  EXPECT_EQ(SolarTick.Location.latitude, -INFINITY);
+  EXPECT_EQ(LocationDialog.place.longitude, 1e300);
+  EXPECT_EQ(LocationDialog.place.latitude, -INFINITY);
 }
 
 // Every value the arrows can reach, and every zone, shows whole: its text is no wider, in the

@@ -38,11 +38,36 @@ TEST_F(SettingsDialogTest, AStepIndexBeyondTheTableSelectsTheLastStep) {
   }});
   EXPECT_EQ(result, 0);
   ASSERT_EQ(texts.size(), 9u);
-  for (int i = 0; i < StepCount; ++i) EXPECT_EQ(texts[i], StepTable[i].text);
   EXPECT_EQ(selected, 8);
   EXPECT_EQ(texts[8], " 1 week");
   EXPECT_EQ(Step.StepIndex, 8);
   EXPECT_EQ(Step.StepSeconds, 604800);
+}
+
+// The steps as the user must see them, in list order, with the seconds OK stores for each.
+constexpr struct {
+  const char* text;
+  int seconds;
+} Steps[] = {
+    {" 5 minutes", 300}, {"10 minutes", 600}, {"30 minutes", 1800}, {" 1 hour", 3600},    {" 2 hours", 7200},
+    {" 3 hours", 10800}, {" 6 hours", 21600}, {" 1 day", 86400},    {" 1 week", 604800},
+};
+
+TEST_F(SettingsDialogTest, EveryStepShowsItsTextAndOkStoresItsSeconds) {
+  std::vector<std::string> shown;
+  Run({[&] {
+    shown = ListTexts(StepList);
+    headless::PressKey(VK_ESCAPE);
+  }});
+  ASSERT_EQ(shown.size(), std::size(Steps));
+  for (std::size_t i = 0; i < std::size(Steps); ++i) {
+    SCOPED_TRACE(Steps[i].text);
+    EXPECT_EQ(shown[i], Steps[i].text);
+    Run({[i] { ChooseStep(0, int(i)); }, [] { Click(IDOK); }});
+    EXPECT_EQ(Step.StepIndex, int(i));
+    EXPECT_EQ(Step.StepSeconds, Steps[i].seconds);
+    Step = {};
+  }
 }
 
 TEST_F(SettingsDialogTest, GoThenCancelGivesOneWithTheOldStepAndASecondOpeningGivesZero) {

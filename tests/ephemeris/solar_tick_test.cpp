@@ -66,12 +66,13 @@ TEST_F(SolarTickTest, LocationChangeRecomputesOnceAndCancelDoesNot) {
   EXPECT_EQ(SolarTick.LastLocalDate, 19940321);
 
   state.sunriseHours = 99;
-  SolarTick.LocationChanged = 0;  // dialog cancelled
+  SetObserverPlace(ObserverPlace(), 0);  // dialog cancelled
   UpdateSolarState(state);
   EXPECT_EQ(state.sunriseHours, 99);
 
-  SolarTick.Location.latitude = 0;
-  SolarTick.LocationChanged = 1;  // dialog closed with OK
+  LocationSettings place = ObserverPlace();
+  place.latitude = 0;
+  SetObserverPlace(place, 1);  // dialog closed with OK
   UpdateSolarState(state);
   EXPECT_NEAR(state.sunriseHours, 6.067 + 1 - 7.1 / 15, 0.01);
   EXPECT_EQ(SolarTick.LocationChanged, 0);

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Step.StepIndex >= 0 && Step.StepIndex < StepCount && Step.StepSeconds == StepTable[Step.StepIndex].seconds);
   Check(Settings.TitleAtStart == Shell.ShowTitle && (Shell.ShowTitle == 0 || Shell.ShowTitle == 1));
   Check(Settings.SaveOnExit == 0 || Settings.SaveOnExit == 1);
-  CheckLocation(location, SolarTick.Location);
+  CheckLocation(location, ObserverPlace());
 
   // The main window placed as start-up places it lies on the screen, within its size limits.
   ApplyFrameForm(harness.window, rect);

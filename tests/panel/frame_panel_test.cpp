@@ -39,7 +39,7 @@ class FramePanelTest : public DigitStripTest {
   }
   // The frame of 2026-12-16 13:30 local (and Universal) time with this panel.
   void Compose(const Canvas& target, int16_t panelMode) {
-    SolarTick.LocationChanged = 1;
+    SetObserverPlace(ObserverPlace());  // the day's events computed afresh for each frame
     SolarState state{};
     state.displayClock = *CalendarToClock({2026, 11, 16, 0, 13, 30, 0});
     ComposeFrame({0, 0, W, H}, target.dc(), state, panelMode);

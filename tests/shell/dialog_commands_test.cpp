@@ -1,10 +1,11 @@
-// The system menu's dialog commands: Location sets LocationChanged and redraws the map, General
-// with "&Go" starts the accelerated clock, About closes with its button.
+// The system menu's dialog commands: Location stores the place, sets LocationChanged and redraws
+// the map, General with "&Go" starts the accelerated clock, About closes with its button.
 #include <gtest/gtest.h>
 
 #include "ephemeris/solar_tick.h"
 #include "platform/headless/headless.h"
 #include "shell/system_menu.h"
+#include "state/private_messages.h"
 #include "state/program_records.h"
 #include "state/shell_state.h"
 #include "tests/platform/window/script.h"
@@ -16,7 +17,7 @@ namespace {
 int MapViewRedraws = 0;
 
 LRESULT MapViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_USER) ++MapViewRedraws;
+  if (message == RedrawMapViewMessage) ++MapViewRedraws;
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -53,10 +54,23 @@ class DialogCommandsTest : public ::testing::Test {
   static void Press(UINT key) { headless::PressKey(key); }
 };
 
-TEST_F(DialogCommandsTest, LocationOkSetsLocationChangedAndCancelClearsIt) {
-  Command(CmdLocation, {[] { Press(VK_RETURN); }});
+// The whole map view waits to be redrawn.
+bool MapViewInvalidated() {
+  RECT update{}, client{};
+  GetClientRect(Shell.MapViewWindow, &client);
+  return GetUpdateRect(Shell.MapViewWindow, &update, FALSE) && update.left == client.left &&
+         update.top == client.top && update.right == client.right && update.bottom == client.bottom;
+}
+
+TEST_F(DialogCommandsTest, LocationOkStoresTheNewPlaceAndRedrawsTheMapWhileCancelKeepsIt) {
+  // Alt+S turns daylight saving on in the dialog.
+  Command(CmdLocation, {[] { headless::PressKeys({VK_MENU, 'S'}); }, [] { Press(VK_RETURN); }});
+  EXPECT_EQ(ObserverPlace().daylightSaving, 1);
   EXPECT_EQ(SolarTick.LocationChanged, 1);
-  Command(CmdLocation, {[] { Press(VK_ESCAPE); }});
+  EXPECT_TRUE(MapViewInvalidated());
+  ValidateRect(Shell.MapViewWindow, nullptr);
+  Command(CmdLocation, {[] { headless::PressKeys({VK_MENU, 'S'}); }, [] { Press(VK_ESCAPE); }});
+  EXPECT_EQ(ObserverPlace().daylightSaving, 1);
   EXPECT_EQ(SolarTick.LocationChanged, 0);
 }
 

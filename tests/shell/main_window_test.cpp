@@ -13,6 +13,7 @@
 #include "state/map_view_state.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
+#include "tests/platform/window/script.h"
 #include "tests/shell/clock_fixture.h"
 #include "tests/scratch_dir.h"
 
@@ -51,6 +52,17 @@ TEST_F(MainWindowTest, SystemMenuHoldsTheProgramsItemsBehindThePlatformsOwn) {
   EXPECT_EQ(MenuText(system, CmdAccelerate), "&Realtime");
   SystemCommand(CmdAccelerate);
   EXPECT_EQ(MenuText(system, CmdAccelerate), "&Accelerate");
+}
+
+TEST_F(MainWindowTest, GoInTheSettingsDialogShowsRealtimeInTheMenu) {
+  Start();
+  {
+    plat::testing::Script script({[] { headless::PressKeys({VK_MENU, 'G'}); }, [] { headless::PressKey(VK_ESCAPE); }});
+    SystemCommand(CmdGeneral);
+    EXPECT_TRUE(script.Finished());
+  }
+  EXPECT_EQ(Shell.AccelerateMode, 1);
+  EXPECT_EQ(MenuText(GetSystemMenu(Shell.MainWindow, FALSE), CmdAccelerate), "&Realtime");
 }
 
 TEST_F(MainWindowTest, SaveOnExitOffAtStartShowsNoCheckMark) {

@@ -79,10 +79,10 @@ TEST_F(SettingsTest, NoSectionGivesTheDefaults) {
   EXPECT_EQ(MainRect().right, 530);
   EXPECT_EQ(MainRect().bottom, 310);
   EXPECT_EQ(Shell.ShowTitle, 1);
-  EXPECT_EQ(SolarTick.Location.longitude, 7.1);
-  EXPECT_EQ(SolarTick.Location.latitude, 50.73);
-  EXPECT_EQ(SolarTick.Location.zoneHours, 1.0);
-  EXPECT_EQ(SolarTick.Location.daylightSaving, 0);
+  EXPECT_EQ(ObserverPlace().longitude, 7.1);
+  EXPECT_EQ(ObserverPlace().latitude, 50.73);
+  EXPECT_EQ(ObserverPlace().zoneHours, 1.0);
+  EXPECT_EQ(ObserverPlace().daylightSaving, 0);
   EXPECT_EQ(Step.StepIndex, 0);
   EXPECT_EQ(Step.StepSeconds, 300);
   EXPECT_EQ(Shell.PanelMode, 0);
@@ -103,8 +103,8 @@ TEST_F(SettingsTest, SavedKeysHaveTheirExactFormats) {
   ASSERT_TRUE(SaveSettings(Shell.MainWindow, error)) << error;
   EXPECT_NE(ProfileText().find("Location= 7.12   0.00  5.5 0\n"), std::string::npos) << ProfileText();
   LoadSettings(rect);
-  EXPECT_EQ(SolarTick.Location.zoneHours, 5.5);
-  EXPECT_EQ(SolarTick.Location.longitude, 7.12);
+  EXPECT_EQ(ObserverPlace().zoneHours, 5.5);
+  EXPECT_EQ(ObserverPlace().longitude, 7.12);
 }
 
 TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
@@ -115,6 +115,7 @@ TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
   } cases[] = {
       {"Location=5.5 12.25\n", 0, 300, 0, 1, 1, 1.0},
       {"General=1 12\n", 8, 604800, 0, 1, 0, 1.0},
+      {"General=3 9\n", 8, 604800, 0, 1, 1, 1.0},  // one past the table
       {"General=3 -1 2\n", 0, 300, 2, 1, 1, 1.0},
       {"General=fc 4 x\n", 4, 7200, 0, 0, 0, 1.0},  // flags with no bit 0 or 1
       {"Location=1 2 -3.5 1 extra\nGeneral=2\n", 0, 300, 0, 0, 1, -3.5},
@@ -131,7 +132,7 @@ TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
     EXPECT_EQ(Shell.ShowTitle, c.title);
     EXPECT_EQ(Settings.TitleAtStart, c.title);
     EXPECT_EQ(Settings.SaveOnExit, c.saveOnExit);
-    EXPECT_EQ(SolarTick.Location.zoneHours, c.zone);
+    EXPECT_EQ(ObserverPlace().zoneHours, c.zone);
     EXPECT_EQ(rect.bottom, c.title ? 310 - 2 * Shell.CaptionHeight : 310);
   }
 }
@@ -261,12 +262,12 @@ TEST_F(SettingsTest, AnOutOfRangeLocationIsWrittenBackAsFound) {
   EXPECT_NE(ProfileText().find("Location=1e300 60 2 1\n"), std::string::npos) << ProfileText();
   RECT rect;
   LoadSettings(rect);
-  EXPECT_EQ(SolarTick.Location.longitude, 1e300);
-  EXPECT_EQ(SolarTick.Location.latitude, 60);
-  EXPECT_EQ(SolarTick.Location.zoneHours, 2);
-  EXPECT_EQ(SolarTick.Location.daylightSaving, 1);
+  EXPECT_EQ(ObserverPlace().longitude, 1e300);
+  EXPECT_EQ(ObserverPlace().latitude, 60);
+  EXPECT_EQ(ObserverPlace().zoneHours, 2);
+  EXPECT_EQ(ObserverPlace().daylightSaving, 1);
   // A new place replaces it in the key's format.
-  SolarTick.Location = {-3.7, 40.42, 1, 1};
+  SetObserverPlace({-3.7, 40.42, 1, 1});
   SystemCommand(CmdSaveNow);
   EXPECT_NE(ProfileText().find("Location=-3.70   40.42  1.0 1\n"), std::string::npos) << ProfileText();
 }

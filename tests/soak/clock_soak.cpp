@@ -10,6 +10,7 @@
 #include "platform/window/user.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
+#include "state/program_records.h"
 #include "state/shell_state.h"
 #include "state/step_table.h"
 
@@ -88,6 +89,7 @@ std::string StartFreshClock(const char* name) {
   setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
   headless::Reset();
   headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
+  ResetProgramRecords();
   ProgramStart start;
   start.instance = ProgramInstance();
   start.showCommand = SW_SHOWNORMAL;

@@ -8,6 +8,7 @@
 
 #include "ephemeris/display_clock.h"
 #include "platform/draw/gdi.h"
+#include "state/private_messages.h"
 #include "state/shell_state.h"
 #include "status_bar/status_bar.h"
 #include "tests/shell/clock_fixture.h"
@@ -82,11 +83,11 @@ TEST_F(StatusLineTest, ANarrowBarDropsPiecesIndependently) {
 }
 
 TEST_F(StatusLineTest, BarShowsTheTextItIsSent) {
-  EXPECT_EQ(SendMessage(Shell.StatusBar, WM_USER, 0, 0), 0);  // no address: no change
+  EXPECT_EQ(SendMessage(Shell.StatusBar, StatusTextMessage, 0, 0), 0);  // no address: no change
   const std::string before = Status.StatusText;
   EXPECT_FALSE(before.empty());
   const std::string longText(300, 'x');
-  SendMessage(Shell.StatusBar, WM_USER, reinterpret_cast<WPARAM>(longText.c_str()), 0);
+  SendMessage(Shell.StatusBar, StatusTextMessage, reinterpret_cast<WPARAM>(longText.c_str()), 0);
   EXPECT_EQ(std::strlen(Status.StatusText), 255u);
 }
 

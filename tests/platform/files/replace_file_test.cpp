@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/scratch_dir.h"
+
 namespace plat {
 namespace {
 
@@ -22,13 +24,6 @@ namespace fs = std::filesystem;
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("lumivane-replace-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
   // Everything in the folder but the names given: leftovers of a write.
   std::vector<std::string> Others(std::initializer_list<std::string> expected) const {
@@ -39,7 +34,10 @@ class ReplaceFileTest : public ::testing::Test {
     }
     return found;
   }
-  fs::path dir_;
+  // A folder of each test's own.
+  lumivane::test::ScratchDir scratch_{
+      "replace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  const fs::path& dir_ = scratch_.path();
 };
 
 std::string Read(const std::string& path) {

@@ -20,6 +20,7 @@
 
 #include "platform/window/ini_file.h"
 #include "platform/window/profile.h"
+#include "tests/scratch_dir.h"
 
 namespace plat {
 namespace {
@@ -29,17 +30,10 @@ namespace fs = std::filesystem;
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("lumivane-profile-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     path_ = (dir_ / "sub" / "lumivane.ini").string();
     setenv("LUMIVANE_PROFILE", path_.c_str(), 1);
   }
-  void TearDown() override {
-    unsetenv("LUMIVANE_PROFILE");
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { unsetenv("LUMIVANE_PROFILE"); }
   std::string Read(const char* section, const char* key, const char* fallback = "none", int size = 127) {
     char buffer[256];
     GetProfileString(section, key, fallback, buffer, size);
@@ -55,7 +49,10 @@ class ProfileTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir_;
+  // A folder of each test's own.
+  lumivane::test::ScratchDir scratch_{
+      "profile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  const fs::path& dir_ = scratch_.path();
   std::string path_;
 };
 

@@ -15,14 +15,14 @@
 
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
+#include "tests/scratch_dir.h"
 
 namespace plat {
 namespace {
 
 TEST(ProgramTest, ASecondStartSeesTheFirstAndTheArgumentsBecomeTheCommandLine) {
-  auto dir = std::filesystem::temp_directory_path() / ("lumivane-lock-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  const lumivane::test::ScratchDir dir("lock");
+  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
   const char* argv[] = {"lumivane", "-noclip", "x"};
   ProgramStart first = StartProgram(3, argv, "lumivane-test");
   EXPECT_TRUE(first.instance);
@@ -43,7 +43,6 @@ TEST(ProgramTest, ASecondStartSeesTheFirstAndTheArgumentsBecomeTheCommandLine) {
   waitpid(child, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   unsetenv("XDG_RUNTIME_DIR");
-  std::filesystem::remove_all(dir);
 }
 
 namespace fs = std::filesystem;
@@ -52,17 +51,12 @@ namespace fs = std::filesystem;
 class LockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("lumivane-lock-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
   }
   void TearDown() override {
     ReleaseInstanceLock();
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("TMPDIR");
-    fs::remove_all(dir_);
   }
   // Whether a start in another process finds a first copy running; asUser runs it as that user.
   static bool StartFindsAnother(uid_t asUser = ::geteuid()) {
@@ -82,7 +76,10 @@ class LockTest : public ::testing::Test {
     return StartProgram(1, argv, "lumivane-test");
   }
   fs::path Lock() const { return dir_ / "lumivane-test.lock"; }
-  fs::path dir_;
+  // A folder of each test's own.
+  lumivane::test::ScratchDir scratch_{
+      "lock-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  const fs::path& dir_ = scratch_.path();
 };
 
 constexpr uid_t Nobody = 65534;

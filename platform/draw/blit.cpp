@@ -88,7 +88,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
   const Spans rows = SourceSpans(height, srcHeight, toY, to.clip.top, to.clip.bottom, srcY + from.originY,
                                  from.clip.top, from.clip.bottom);
   // Within one bitmap, read from a copy so that written pixels are never read again.
-  std::vector<COLORREF> snapshot;
+  PixelBuffer snapshot;
   if (to.bitmap == from.bitmap) snapshot = from.bitmap->pixels;
   const COLORREF* source = snapshot.empty() ? from.bitmap->pixels.data() : snapshot.data();
   const std::int64_t stride = from.bitmap->width;

@@ -19,20 +19,22 @@ namespace {
 // little memory stays held after the sizes have changed.
 class PixelStore {
  public:
-  void Keep(std::vector<COLORREF>&& pixels) {
+  void Keep(PixelBuffer&& pixels) {
     const std::size_t bytes = pixels.capacity() * sizeof(COLORREF);
     if (bytes < MinimumBytes || bytes > MaximumBytes) return;
     if (kept_.size() == Count) kept_.pop_back();
     kept_.insert(kept_.begin(), std::move(pixels));
   }
   // count black pixels, in kept memory when some fits exactly.
-  std::vector<COLORREF> Take(std::size_t count) {
-    std::vector<COLORREF> pixels;
+  PixelBuffer Take(std::size_t count) {
+    PixelBuffer pixels;
     const auto fits = std::find_if(kept_.begin(), kept_.end(), [&](const auto& p) { return p.capacity() == count; });
-    if (fits != kept_.end()) {
-      pixels = std::move(*fits);
-      kept_.erase(fits);
+    if (fits == kept_.end()) {
+      pixels.resize(count);  // fresh memory, black as it comes
+      return pixels;
     }
+    pixels = std::move(*fits);
+    kept_.erase(fits);
     pixels.assign(count, RGB(0, 0, 0));
     return pixels;
   }
@@ -41,7 +43,7 @@ class PixelStore {
   static constexpr std::size_t MinimumBytes = 64 * 1024;
   static constexpr std::size_t MaximumBytes = 4 * 1024 * 1024;
   static constexpr std::size_t Count = 4;
-  std::vector<std::vector<COLORREF>> kept_;
+  std::vector<PixelBuffer> kept_;
 };
 
 // Never destroyed, as the object tables: bitmaps may be deleted during exit.

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/gdi.h"
@@ -11,6 +14,30 @@
 namespace plat::draw {
 
 class FontFace;
+
+// Memory that comes zeroed from calloc, so that a new bitmap's black pixels cost no fill pass:
+// elements made without a value are left as they came. Only fresh memory may grow that way.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U>
+  void construct(U*) {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
+using PixelBuffer = std::vector<COLORREF, ZeroedAllocator<COLORREF>>;
 
 // An object that device contexts can hold: while `users` > 0 it cannot be deleted.
 struct Selectable {
@@ -24,7 +51,7 @@ struct Bitmap : Selectable {
   ~Bitmap();  // its pixel memory is kept for a new bitmap of the same size
   int width = 0;
   int height = 0;
-  std::vector<COLORREF> pixels;
+  PixelBuffer pixels;
   COLORREF* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
 };
 

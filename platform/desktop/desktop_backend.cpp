@@ -152,11 +152,16 @@ class DesktopBackend final : public Backend {
         windows_.Exposed(window);
         windows_.Redraw(e.windowID);
         break;
+      case SDL_WINDOWEVENT_SHOWN:
+        windows_.FollowFullscreen(window);
+        break;
       case SDL_WINDOWEVENT_MOVED:
+        windows_.FollowFullscreen(window);
         if (auto moved = windows_.MovedByDesktop(window, e.data1, e.data2); moved && !IsIconic(window))
           MoveTo(window, *moved);
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        windows_.FollowFullscreen(window);
         windows_.Redraw(e.windowID);
         if (auto sized = windows_.SizedByDesktop(window, e.data1, e.data2); sized && !IsIconic(window))
           MoveTo(window, *sized);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/desktop/hit_areas.h"
+#include "platform/desktop/picture_placement.h"
 #include "platform/desktop/x_window_hints.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
@@ -22,6 +23,8 @@ constexpr int UnlimitedSize = 16384;
 constexpr std::size_t AskedKept = 16;
 // A window manager that keeps moving a window it maps is let be after this many corrections.
 constexpr int WindowManagerCorrections = 3;
+// Where a click on the black around a picture goes: off every screen, onto no window.
+constexpr POINT OffEveryScreen{-32768, -32768};
 
 void Remember(std::deque<SDL_Point>& asked, SDL_Point p) {
   asked.push_back(p);
@@ -137,7 +140,7 @@ void SdlWindows::UpdateLimits(Shown& s, HWND window) {
   // SDL holds every size it is given to these limits, so a window that does not size has
   // none (a minimized window is its icon's size).
   POINT least{1, 1}, most{UnlimitedSize, UnlimitedSize};
-  if (sizable) {
+  if (sizable && !s.fullscreen) {
     MINMAXINFO mm = SizeLimits(window);
     least = {std::max(1, zoom_.Real(mm.ptMinTrackSize.x)), std::max(1, zoom_.Real(mm.ptMinTrackSize.y))};
     most = {std::max(1, zoom_.Real(mm.ptMaxTrackSize.x)), std::max(1, zoom_.Real(mm.ptMaxTrackSize.y))};
@@ -171,7 +174,11 @@ void SdlWindows::Draw(Shown& s, HWND window) {
 void SdlWindows::Render(Shown& s) {
   SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
   if (!s.source || !screen) return;
-  SDL_BlitScaled(s.source.get(), nullptr, screen, nullptr);
+  SIZE picture{s.source->w, s.source->h};
+  PicturePlacement p = PlacePicture(picture, {screen->w, screen->h}, zoom_.Factor());
+  SDL_Rect to{p.origin.x, p.origin.y, picture.cx * p.scale, picture.cy * p.scale};
+  if (to.x > 0 || to.y > 0 || to.w < screen->w || to.h < screen->h) SDL_FillRect(screen, nullptr, 0);
+  SDL_BlitScaled(s.source.get(), nullptr, screen, &to);
   SDL_UpdateWindowSurface(s.window.get());
 }
 
@@ -282,8 +289,12 @@ std::optional<SIZE> SdlWindows::ScreenSize() const {
 
 POINT SdlWindows::ScreenPoint(Uint32 sdlWindowId, int x, int y) const {
   auto found = byWindow_.find(WindowOf(sdlWindowId).value);
-  RECT at = found == byWindow_.end() ? RECT{} : found->second.placed;
-  return {at.left + zoom_.Logical(x), at.top + zoom_.Logical(y)};
+  if (found == byWindow_.end() || !found->second.window) return {zoom_.Logical(x), zoom_.Logical(y)};
+  const RECT& at = found->second.placed;
+  SIZE picture{at.right - at.left, at.bottom - at.top}, real;
+  SDL_GetWindowSize(found->second.window.get(), &real.cx, &real.cy);
+  std::optional<POINT> on = PicturePoint(PlacePicture(picture, real, zoom_.Factor()), picture, real, x, y);
+  return on ? POINT{at.left + on->x, at.top + on->y} : OffEveryScreen;
 }
 
 std::optional<RECT> SdlWindows::WorkArea() const {
@@ -322,12 +333,23 @@ bool SdlWindows::UserChanged(Shown& s, std::deque<SDL_Point>& asked, SDL_Point n
   return true;
 }
 
+bool SdlWindows::Follows(const Shown& s, SDL_Point size) const {
+  if (s.fullscreen) return false;
+  if (!s.sizable) {
+    SDL_Rect placed = RealArea(s.placed);
+    return size.x == placed.w && size.y == placed.h;
+  }
+  return size.x >= s.minSize.x && size.y >= s.minSize.y && size.x <= s.maxSize.x && size.y <= s.maxSize.y;
+}
+
 std::optional<RECT> SdlWindows::MovedByDesktop(HWND window, int x, int y) {
   auto found = byWindow_.find(window.value);
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
-  SDL_Point now = ActualPosition(s.window.get()).value_or(SDL_Point{x, y});
+  SDL_Rect actual = ActualArea(s.window.get()).value_or(SDL_Rect{x, y, 0, 0});
+  SDL_Point now{actual.x, actual.y};
   SDL_Rect placed = RealArea(s.placed);
+  if ((actual.w || actual.h) && !Follows(s, {actual.w, actual.h})) return std::nullopt;
   if (!UserChanged(s, s.asked, now, {placed.x, placed.y},
                    [](SDL_Window* w, SDL_Point p) { SDL_SetWindowPosition(w, p.x, p.y); }))
     return std::nullopt;
@@ -340,6 +362,7 @@ std::optional<RECT> SdlWindows::SizedByDesktop(HWND window, int width, int heigh
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
   SDL_Rect placed = RealArea(s.placed);
+  if (!Follows(s, {width, height})) return std::nullopt;
   if (!UserChanged(s, s.askedSizes, {width, height}, {placed.w, placed.h},
                    [](SDL_Window* w, SDL_Point p) { SDL_SetWindowSize(w, p.x, p.y); }))
     return std::nullopt;
@@ -348,6 +371,16 @@ std::optional<RECT> SdlWindows::SizedByDesktop(HWND window, int width, int heigh
 
 void SdlWindows::Exposed(HWND window) {
   if (auto found = byWindow_.find(window.value); found != byWindow_.end()) found->second.mapping = false;
+}
+
+void SdlWindows::FollowFullscreen(HWND window) {
+  auto found = byWindow_.find(window.value);
+  if (found == byWindow_.end() || found->second.menu) return;
+  Shown& s = found->second;
+  bool fullscreen = FullscreenByWindowManager(s.window.get());
+  if (fullscreen == s.fullscreen) return;
+  s.fullscreen = fullscreen;
+  UpdateLimits(s, window);
 }
 
 void SdlWindows::Refocus() {

@@ -1,7 +1,8 @@
 // The SDL windows that show the platform's top-level windows: one borderless SDL window per
 // visible top-level window at its screen place times the zoom. The window is composed into a
 // bitmap of its logical size, which SDL scales by the zoom (nearest neighbour) straight onto
-// the SDL window's own surface: one copy besides the composing, and no texture.
+// the SDL window's own surface: one copy besides the composing, and no texture. An SDL window
+// the desktop made larger shows the picture at a whole scale, centred on black.
 // Windows that go away are hidden, once the keyboard has moved on, and kept for the next
 // one: destroying a just-closed SDL window has crashed X clients here (BadWindow). Menu
 // windows are parked off screen instead of hidden (see Create).
@@ -60,6 +61,10 @@ class SdlWindows {
   std::optional<RECT> SizedByDesktop(HWND window, int width, int height);
   // The window is on the screen: from now on changes can be the user's.
   void Exposed(HWND window);
+  // Follows the window manager's fullscreen state of the window, asked of it after each of
+  // its changes: fullscreen, the window has no size limits, so that it fills the screen with
+  // its picture centred (PlacePicture), and keeps its own place and size for the time after.
+  void FollowFullscreen(HWND window);
   // The desktop gave the keyboard to a window that may not have it (a disabled owner): the
   // windows are raised again in the platform's order and the active one gets the keyboard.
   void Refocus();
@@ -93,6 +98,7 @@ class SdlWindows {
     POINT minSize{}, maxSize{};  // real pixels, as SDL holds them
     std::deque<SDL_Point> asked, askedSizes;  // positions and sizes given to SDL, not yet reported
     bool sizable = false;
+    bool fullscreen = false;  // by the window manager
     bool mapping = false;  // shown, not yet exposed: moves are the window manager's placing
     int corrections = 0;   // of the window manager's placing, since shown
   };
@@ -106,6 +112,11 @@ class SdlWindows {
   SDL_Rect RealArea(const RECT& r) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
+  // Whether the window follows a size (real pixels) the desktop gave it. One it cannot take
+  // (fullscreen, or a window manager that ignores the size limits) is not followed, nor the
+  // move that came with it: the picture shows centred in it (PlacePicture) and the window
+  // keeps its own place and size for the time after.
+  bool Follows(const Shown& s, SDL_Point size) const;
   // Whether a reported position or size (`now`, real pixels) is the user's; `placed` is ours;
   // `undo` asks for ours again.
   static bool UserChanged(Shown& s, std::deque<SDL_Point>& asked, SDL_Point now, SDL_Point placed,

@@ -107,14 +107,23 @@ void DescribeWindow(SDL_Window* window, SDL_Window* owner, WindowKind kind) {
   XFlush(d);
 }
 
-std::optional<SDL_Point> ActualPosition(SDL_Window* window) {
+std::optional<SDL_Rect> ActualArea(SDL_Window* window) {
   XHandle x = HandleOf(window);
   if (!x.display) return std::nullopt;
-  Window child;
+  Window root, child;
   int left = 0, top = 0;
-  if (!XTranslateCoordinates(x.display, x.window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(x.display, x.window, &root, &left, &top, &width, &height, &border, &depth) ||
+      !XTranslateCoordinates(x.display, x.window, root, 0, 0, &left, &top, &child))
     return std::nullopt;
-  return SDL_Point{left, top};
+  return SDL_Rect{left, top, static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool FullscreenByWindowManager(SDL_Window* window) {
+  XHandle x = HandleOf(window);
+  if (!x.display) return false;
+  std::vector<unsigned long> states = Items(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
+  return std::find(states.begin(), states.end(), Intern(x.display, "_NET_WM_STATE_FULLSCREEN")) != states.end();
 }
 
 bool WindowManagerRuns(SDL_Window* window) {

@@ -3,7 +3,8 @@
 # owned windows are transient for the clock, typed and kept out of the task bar, and a modal
 # dialog stays in front of a click on its owner; a reused window takes its new title; the
 # first drag on an inactive clock moves it; a size set by the window manager reaches the
-# picture; windows open inside the screen; a second start brings the clock to the front; and
+# picture; fullscreen shows it whole and undistorted and is not kept; windows open inside the
+# screen; a second start brings the clock to the front; and
 # 20 starts leave the window and the profile where they were.
 # usage: wm_e2e.sh LUMIVANE HEADLESS_CLOCK STEPS
 source "$(dirname "$0")/lib.sh"
@@ -129,6 +130,23 @@ expect_geometry "$main" "150 130 480 280" "wmctrl -e 0,-1,-1,480,280"
 render start "$E2E_OUT/start.png"
 "$E2E_CONVERT" "$E2E_OUT/start.png" -crop 480x280+50+30 +repage "$E2E_OUT/clock.png"
 e2e_expect_screen "$E2E_OUT/clock.png" resized_back 60 150 130 480 280
+
+# Fullscreen by the window manager: the picture at twice its size (1024 / 480 and 768 / 280
+# round down to 2), centred on black; a click on it reaches the point under it; leaving
+# fullscreen brings the window's place and size back.
+wmctrl -i -r "$main" -b add,fullscreen
+expect_geometry "$main" "0 0 1024 768" "fullscreen"
+e2e_scale "$E2E_OUT/clock.png" 2 "$E2E_OUT/clock_x2.png"
+e2e_expect_screen "$E2E_OUT/clock_x2.png" fullscreen 60 32 104 960 560
+for corner in "0 0" "1023 0" "0 767" "1023 767" "31 400" "992 400"; do
+  e2e_expect_pixel $corner 000000 "the border around the fullscreen picture"
+done
+xdotool mousemove $((32 + 2 * 12)) $((104 + 2 * 12)) click 1 mousemove 1000 700
+e2e_poll 60 menu_shown || e2e_fail "no system menu from its box in fullscreen"
+xdotool key Escape
+wmctrl -i -r "$main" -b remove,fullscreen
+expect_geometry "$main" "150 130 480 280" "fullscreen left"
+e2e_expect_screen "$E2E_OUT/clock.png" fullscreen_left 60 150 130 480 280
 
 # A second start says so, then brings the running clock to the front.
 xdotool windowactivate "$other"

@@ -4,6 +4,7 @@
 #include "platform/desktop/display_choice.h"
 #include "platform/desktop/hit_areas.h"
 #include "platform/desktop/key_map.h"
+#include "platform/desktop/picture_placement.h"
 #include "platform/desktop/zoom.h"
 #include "platform/window/messages.h"
 
@@ -79,6 +80,64 @@ TEST(HitAreas, TheFrameMovesAndSizesThroughTheWindowManager) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(HitArea(c.hit, c.movable, c.sizable), c.area) << c.hit << " " << c.movable << c.sizable;
+}
+
+// A 480 x 280 clock on a 1280 x 800 screen in fullscreen shows at twice its size, 960 x 560,
+// with (1280 - 960) / 2 = 160 and (800 - 560) / 2 = 120 pixels of black on each side.
+TEST(PicturePlacement, WholeScalesCentredOnWindowsLargerThanThePicture) {
+  struct Case {
+    SIZE picture, real;
+    int zoom, scale, left, top;
+  } const cases[] = {
+      {{480, 280}, {480, 280}, 1, 1, 0, 0},       // the usual: the SDL window is the picture
+      {{480, 280}, {960, 560}, 2, 2, 0, 0},       // at zoom 2
+      {{480, 280}, {1280, 800}, 1, 2, 160, 120},  // fullscreen: neither 2.67 nor 2.86 times
+      {{480, 280}, {1280, 800}, 2, 2, 160, 120},
+      {{480, 280}, {1024, 768}, 1, 2, 32, 104},
+      {{140, 125}, {1280, 800}, 1, 6, 220, 25},   // the least size: 9 times would not fit in height
+      {{480, 280}, {1000, 300}, 1, 1, 260, 10},   // larger one way only
+      {{480, 280}, {400, 250}, 1, 1, 0, 0},       // smaller: the top-left part, not squeezed
+      {{480, 280}, {900, 500}, 2, 2, 0, 0},       // ... at the zoom
+      {{0, 0}, {400, 250}, 3, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PicturePlacement p = PlacePicture(c.picture, c.real, c.zoom);
+    EXPECT_EQ(p.scale, c.scale) << c.real.cx << "x" << c.real.cy;
+    EXPECT_EQ(p.origin.x, c.left) << c.real.cx << "x" << c.real.cy;
+    EXPECT_EQ(p.origin.y, c.top) << c.real.cx << "x" << c.real.cy;
+  }
+}
+
+TEST(PicturePlacement, PointsOnThePictureAreItsOwnAndTheBorderIsNothing) {
+  struct Case {
+    SIZE picture, real;
+    int zoom, x, y;
+    std::optional<POINT> at;
+  } const cases[] = {
+      {{480, 280}, {1280, 800}, 1, 160, 120, POINT{0, 0}},
+      {{480, 280}, {1280, 800}, 1, 161, 121, POINT{0, 0}},
+      {{480, 280}, {1280, 800}, 1, 162, 123, POINT{1, 1}},
+      {{480, 280}, {1280, 800}, 1, 1119, 679, POINT{479, 279}},
+      {{480, 280}, {1280, 800}, 1, 640, 400, POINT{240, 140}},
+      {{480, 280}, {1280, 800}, 1, 159, 400, std::nullopt},  // the black border, each side
+      {{480, 280}, {1280, 800}, 1, 1120, 400, std::nullopt},
+      {{480, 280}, {1280, 800}, 1, 640, 119, std::nullopt},
+      {{480, 280}, {1280, 800}, 1, 640, 680, std::nullopt},
+      {{480, 280}, {1280, 800}, 1, 0, 0, std::nullopt},
+      {{480, 280}, {1280, 800}, 1, -1, 400, POINT{-81, 140}},  // a captured drag beyond the window
+      {{480, 280}, {960, 560}, 2, -1, -2, POINT{-1, -1}},     // zoom 2, left of and above the window
+      {{480, 280}, {960, 560}, 2, 959, 559, POINT{479, 279}},
+      {{480, 280}, {960, 560}, 2, 960, 100, POINT{480, 50}},
+      {{480, 280}, {400, 250}, 1, 399, 249, POINT{399, 249}},  // smaller: its top-left part
+  };
+  for (const Case& c : cases) {
+    std::optional<POINT> at = PicturePoint(PlacePicture(c.picture, c.real, c.zoom), c.picture, c.real, c.x, c.y);
+    ASSERT_EQ(at.has_value(), c.at.has_value()) << c.x << "," << c.y;
+    if (at) {
+      EXPECT_EQ(at->x, c.at->x) << c.x << "," << c.y;
+      EXPECT_EQ(at->y, c.at->y) << c.x << "," << c.y;
+    }
+  }
 }
 
 TEST(Zoom, RealPixelsBelongToOneLogicalPixelOnBothSidesOfTheOrigin) {

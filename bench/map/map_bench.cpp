@@ -71,14 +71,15 @@ void BM_ComposeFrame(benchmark::State& state, int seconds) {
   SolarState solar;
   solar.displayClock = 1718971200;  // 2024-06-21 12:00: a long terminator
   const double floorBefore = MemcpyFloorNs();
-  std::int64_t spent = 0;
+  // Timed as a whole: reading the thread's CPU clock is a system call, as dear as a tenth of a
+  // frame on some machines.
+  const std::int64_t begin = CpuNs();
   for (auto _ : state) {
-    const std::int64_t begin = CpuNs();
     ComposeFrame(Largest, screen, solar, 0);
     benchmark::ClobberMemory();
-    spent += CpuNs() - begin;
     solar.displayClock += seconds;
   }
+  const std::int64_t spent = CpuNs() - begin;
   const double floorNs = (floorBefore + MemcpyFloorNs()) / 2;
   state.counters["memcpys"] = double(spent) / double(state.iterations()) / floorNs;
   SelectObject(screen, previous);

@@ -159,22 +159,36 @@ void SdlWindows::Draw(Shown& s, HWND window) {
   int width = s.placed.right - s.placed.left, height = s.placed.bottom - s.placed.top;
   BITMAP size;
   if (!s.pixels || !GetObject(s.pixels.get(), &size) || size.bmWidth != width || size.bmHeight != height) {
+    s.scaled.reset();
     s.source.reset();
     s.pixels.reset(CreateCompatibleBitmap(HDC(), width, height));
     if (!s.pixels) return;
-    s.source.reset(SDL_CreateRGBSurfaceWithFormatFrom(BitmapPixels(s.pixels.get()).data(), width, height, 32,
-                                                      width * 4, SDL_PIXELFORMAT_RGB888));
-    if (s.source) SDL_SetSurfaceBlendMode(s.source.get(), SDL_BLENDMODE_NONE);
+    COLORREF* pixels = BitmapPixels(s.pixels.get()).data();
+    // Scaled by the X server where it can, so that no picture of the window's real size is held.
+    s.scaled = XScaledPicture::For(s.window.get(), pixels, width, height);
+    if (!s.scaled) {
+      s.source.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGB888));
+      if (s.source) SDL_SetSurfaceBlendMode(s.source.get(), SDL_BLENDMODE_NONE);
+    }
   }
-  if (!s.source) return;
+  if (!s.scaled && !s.source) return;
   ComposeWindow(window, s.pixels.get(), {0, 0});
   Render(s);
 }
 
 void SdlWindows::Render(Shown& s) {
+  BITMAP size;
+  if (!s.pixels || !GetObject(s.pixels.get(), &size)) return;
+  const SIZE picture{size.bmWidth, size.bmHeight};
+  if (s.scaled) {
+    SIZE window{};
+    SDL_GetWindowSize(s.window.get(), &window.cx, &window.cy);
+    const PicturePlacement p = PlacePicture(picture, window, zoom_.Factor());
+    s.scaled->Show(p.origin, p.scale, window);
+    return;
+  }
   SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
   if (!s.source || !screen) return;
-  SIZE picture{s.source->w, s.source->h};
   PicturePlacement p = PlacePicture(picture, {screen->w, screen->h}, zoom_.Factor());
   SDL_Rect to{p.origin.x, p.origin.y, picture.cx * p.scale, picture.cy * p.scale};
   if (to.x > 0 || to.y > 0 || to.w < screen->w || to.h < screen->h) SDL_FillRect(screen, nullptr, 0);

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/x_scaled_picture.h"
 #include "platform/desktop/zoom.h"
 #include "platform/types.h"
 
@@ -89,7 +90,8 @@ class SdlWindows {
   struct Shown {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<void, BitmapDeleter> pixels;  // the window's logical pixels
-    Owned<SDL_Surface, SDL_FreeSurface> source;    // the same pixels as SDL sees them
+    std::unique_ptr<XScaledPicture> scaled;        // the same pixels, scaled by the X server
+    Owned<SDL_Surface, SDL_FreeSurface> source;    // else the same pixels as SDL sees them
     bool menu = false;      // a popup menu or dropped-down list: never takes the keyboard
     RECT placed{};          // logical screen rectangle last given to SDL
     bool shown = false;

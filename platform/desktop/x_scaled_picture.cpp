@@ -1,0 +1,110 @@
+#include "platform/desktop/x_scaled_picture.h"
+
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrender.h>
+
+namespace plat::desktop {
+
+struct XScaledPicture::Parts {
+  Display* display = nullptr;
+  Window window = 0;
+  Pixmap pixmap = 0;  // the logical pixels, on the server
+  GC gc = nullptr;
+  Picture source = 0, target = 0;
+  XImage image{};  // describes the caller's pixels; never owns them
+  int scale = 1;   // the source's transform
+
+  ~Parts() {
+    if (target) XRenderFreePicture(display, target);
+    if (source) XRenderFreePicture(display, source);
+    if (gc) XFreeGC(display, gc);
+    if (pixmap) XFreePixmap(display, pixmap);
+  }
+};
+
+namespace {
+
+// Maps each real pixel to the logical pixel it lies in: a scale of 1 / scale, sampled nearest.
+void SetScale(Display* display, Picture source, int scale) {
+  const XFixed one = XDoubleToFixed(1), shrink = XDoubleToFixed(1.0 / scale);
+  XTransform transform{{{shrink, 0, 0}, {0, shrink, 0}, {0, 0, one}}};
+  XRenderSetPictureTransform(display, source, &transform);
+}
+
+}  // namespace
+
+XScaledPicture::XScaledPicture(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+XScaledPicture::~XScaledPicture() = default;
+
+std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, const COLORREF* pixels, int width,
+                                                    int height) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !pixels || width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) ||
+      info.subsystem != SDL_SYSWM_X11)
+    return nullptr;
+  Display* display = info.info.x11.display;
+  int event = 0, error = 0;
+  XWindowAttributes attributes;
+  if (!XRenderQueryExtension(display, &event, &error) ||
+      !XGetWindowAttributes(display, info.info.x11.window, &attributes))
+    return nullptr;
+  XRenderPictFormat* windowFormat = XRenderFindVisualFormat(display, attributes.visual);
+  XRenderPictFormat* pictureFormat = XRenderFindStandardFormat(display, PictStandardRGB24);
+  if (!windowFormat || !pictureFormat) return nullptr;
+
+  auto parts = std::make_unique<Parts>();
+  parts->display = display;
+  parts->window = info.info.x11.window;
+  XImage& image = parts->image;
+  image.width = width;
+  image.height = height;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(const_cast<COLORREF*>(pixels));
+  image.byte_order = LSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = LSBFirst;
+  image.bitmap_pad = 32;
+  image.depth = 24;
+  image.bytes_per_line = width * 4;
+  image.bits_per_pixel = 32;
+  image.red_mask = 0xFF0000;
+  image.green_mask = 0x00FF00;
+  image.blue_mask = 0x0000FF;
+  if (!XInitImage(&image)) return nullptr;
+  parts->pixmap = XCreatePixmap(display, parts->window, unsigned(width), unsigned(height), 24);
+  parts->gc = XCreateGC(display, parts->pixmap, 0, nullptr);
+  parts->source = XRenderCreatePicture(display, parts->pixmap, pictureFormat, 0, nullptr);
+  parts->target = XRenderCreatePicture(display, parts->window, windowFormat, 0, nullptr);
+  XRenderSetPictureFilter(display, parts->source, FilterNearest, nullptr, 0);
+  return std::unique_ptr<XScaledPicture>(new XScaledPicture(std::move(parts)));
+}
+
+void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
+  Parts& p = *parts_;
+  if (scale < 1) return;
+  if (scale != p.scale) {
+    SetScale(p.display, p.source, scale);
+    p.scale = scale;
+  }
+  const int w = p.image.width, h = p.image.height;
+  XPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h));
+  const int right = origin.x + w * scale, bottom = origin.y + h * scale;
+  // Black only where the picture is not, so that nothing flickers.
+  const XRenderColor black{0, 0, 0, 0xFFFF};
+  auto fill = [&](int x, int y, int width, int height) {
+    if (width > 0 && height > 0)
+      XRenderFillRectangle(p.display, PictOpSrc, p.target, &black, x, y, unsigned(width), unsigned(height));
+  };
+  fill(0, 0, window.cx, origin.y);
+  fill(0, bottom, window.cx, window.cy - bottom);
+  fill(0, origin.y, origin.x, h * scale);
+  fill(right, origin.y, window.cx - right, h * scale);
+  XRenderComposite(p.display, PictOpSrc, p.source, None, p.target, 0, 0, 0, 0, origin.x, origin.y,
+                   unsigned(w * scale), unsigned(h * scale));
+  XFlush(p.display);
+}
+
+}  // namespace plat::desktop

@@ -11,6 +11,10 @@ constexpr int ThickFrameWidth = 4;    // SM_CXFRAME
 constexpr int DialogFrameWidth = 4;   // SM_CXDLGFRAME
 constexpr int BorderWidth = 1;        // SM_CXBORDER
 constexpr int IconSize = 32;
+// A minimized window without a window manager: its icon, and its title centred under it,
+// in a slot of this width.
+constexpr int IconSlotWidth = 76;
+constexpr int IconTitleGap = 2;
 
 bool HasCaption(DWORD style);
 // Frame width on each side, and the caption height, for a window style.

@@ -1,6 +1,8 @@
 // Draws a window's frame: border, thick frame with its corner notches, the dialog frame,
 // the caption with its title, system-menu box and minimize box; a minimized window as its
-// icon.
+// icon with its title.
+#include <string>
+
 #include "platform/draw/gdi.h"
 #include "platform/window/frame_layout.h"
 #include "platform/window/look.h"
@@ -9,16 +11,35 @@
 namespace plat::detail {
 namespace {
 
-void PaintIcon(HDC dc, const Window& w) {
-  FillColor(dc, {0, 0, IconSize, IconSize}, ColorDesktop);
+// The longest start of the text that fits the width with "..." behind it, or the whole text
+// when it fits.
+std::string FitWithEllipsis(HDC dc, const std::string& text, int width) {
+  if (MeasureText(dc, text).cx <= width) return text;
+  std::string cut = text;
+  while (!cut.empty() && MeasureText(dc, cut + "...").cx > width) cut.pop_back();
+  return cut + "...";
+}
+
+// The icon centred at the top of its slot, the title centred under it in the dialog font:
+// white on the caption colour while the window is active, black on the desktop otherwise.
+void PaintIcon(HDC dc, const Window& w, bool active) {
+  int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+  FillColor(dc, {0, 0, width, height}, ColorDesktop);
+  int left = (width - IconSize) / 2;
   if (w.windowClass->icon) {
-    DrawIcon(dc, 0, 0, w.windowClass->icon);
-    return;
+    DrawIcon(dc, left, 0, w.windowClass->icon);
+  } else {
+    // A plain window picture for classes without an icon.
+    FillColor(dc, {left + 2, 4, left + 30, 28}, ColorWhite);
+    FrameColor(dc, {left + 2, 4, left + 30, 28}, ColorBlack);
+    FillColor(dc, {left + 3, 5, left + 29, 10}, ColorActiveCaption);
   }
-  // A plain window picture for classes without an icon.
-  FillColor(dc, {2, 4, 30, 28}, ColorWhite);
-  FrameColor(dc, {2, 4, 30, 28}, ColorBlack);
-  FillColor(dc, {3, 5, 29, 10}, ColorActiveCaption);
+  SelectObject(dc, DialogFont());
+  std::string title = FitWithEllipsis(dc, w.text, width - 4);
+  SIZE s = MeasureText(dc, title);
+  int x = (width - s.cx) / 2, y = IconSize + IconTitleGap;
+  if (active) FillColor(dc, {x - 2, y, x + s.cx + 2, height}, ColorActiveCaption);
+  DrawClippedText(dc, x, y, {0, y, width, height}, title, active ? ColorWhite : ColorBlack);
 }
 
 // A frame `edge` pixels wide: a band of colour between a black outer and a black inner line.
@@ -92,7 +113,7 @@ void PaintFrame(Window& w) {
   int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
   bool active = GetActiveWindow() == w.handle;
   if (w.minimized) {
-    PaintIcon(dc, w);
+    PaintIcon(dc, w, active);
   } else if (w.style & WS_THICKFRAME) {
     PaintThickFrame(dc, width, height);
   } else if (FrameEdge(w.style) == DialogFrameWidth) {

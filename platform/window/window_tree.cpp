@@ -8,6 +8,7 @@
 
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/look.h"
 #include "platform/window/message_trace.h"
 #include "platform/window/rects.h"
 #include "platform/window/system_classes.h"
@@ -87,7 +88,8 @@ RECT ClampToMinMax(HWND window, RECT r) {
   return {r.left, r.top, r.left + width, r.top + height};
 }
 
-// Minimized windows sit as icons along the bottom of the screen, one slot each.
+// Minimized windows sit as icons along the bottom of the screen, one slot each: the icon
+// with a row for the title under it.
 RECT IconSlot(HWND window) {
   SIZE screen = CurrentBackend().ScreenSize();
   int slot = 0;
@@ -95,8 +97,8 @@ RECT IconSlot(HWND window) {
     if (t == window) break;
     if (Window* o = Find(t); o && o->minimized) ++slot;
   }
-  int x = 8 + slot * 76 + 22, y = screen.cy - IconSize - 24;
-  return {x, y, x + IconSize, y + IconSize};
+  int x = 8 + slot * IconSlotWidth, y = screen.cy - IconSize - 24;
+  return {x, y, x + IconSlotWidth, y + IconSize + IconTitleGap + DialogFontHeight() + 1};
 }
 
 void Minimize(Window& w) {

@@ -2,7 +2,10 @@
 // dialog's caption, texts, default button and focus mark, a dropped-down list, a message box
 // and the help viewer. The pictures are also written (look_*.png beside the test output)
 // for a person to look at.
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 #include "platform/window/backend.h"
 #include "platform/window/dialog_template.h"
@@ -153,6 +156,61 @@ TEST_F(LookTest, ATapOfAltLightsTheSystemMenuBox) {
   }
   EXPECT_EQ(armed, Navy);
   EXPECT_EQ(boxColour(), Face);
+}
+
+// Minimized without a window manager, a window is its icon with its title centred under it
+// in a slot 76 pixels wide; a title wider than that ends in "..." within the slot.
+TEST_F(LookTest, MinimizedWindowsShowTheirTitleUnderTheIcon) {
+  HWND main = MakeTitledWindow();
+  HWND other = MakeWindow("Other", Titled, {100, 100, 400, 300});
+  SetWindowText(other, "Location Settings of a faraway place");
+  ShowWindow(other, SW_SHOWNORMAL);
+  ShowWindow(main, SW_MINIMIZE);
+  ShowWindow(other, SW_MINIMIZE);
+  Drain();
+  ASSERT_EQ(GetActiveWindow(), HWND());  // both titles are inactive: black on the desktop
+  HBITMAP screen = headless::RenderScreen();
+  constexpr COLORREF Desktop = RGB(0, 128, 128);
+  // The columns of the title row that hold text, as (first, last); rows of text in `r`.
+  auto textColumns = [&](RECT r) {
+    int first = r.right, last = r.left - 1;
+    for (int x = r.left; x < r.right; ++x)
+      for (int y = r.top; y < r.bottom; ++y)
+        if (PixelAt(screen, x, y) == Black) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    return std::pair{first, last};
+  };
+  RECT slots[2] = {Within(main), Within(other)};
+  for (const RECT& slot : slots) {
+    EXPECT_EQ(slot.right - slot.left, 76);
+    EXPECT_GT(slot.bottom - slot.top, 32 + 8) << "a row for the title under the icon";
+    EXPECT_EQ(PixelAt(screen, slot.left + 2, slot.top + 2), Desktop) << "beside the icon";
+    EXPECT_EQ(PixelAt(screen, slot.left + 38, slot.top + 16), White) << "the icon, centred";
+  }
+  EXPECT_EQ(slots[1].left, slots[0].right) << "side by side";
+  RECT mainTitle{slots[0].left, slots[0].top + 33, slots[0].right, slots[0].bottom};
+  auto [first, last] = textColumns(mainTitle);
+  EXPECT_GT(last - first, 30) << "\"Lumivane\" under the icon";
+  EXPECT_LE(std::abs((first + last + 1) / 2 - (slots[0].left + 38)), 1) << "centred under the icon";
+  // The long title fills the slot, inside it, and ends in three dots: its last columns hold
+  // text on no more than two rows, where letters span many.
+  RECT longTitle{slots[1].left, slots[1].top + 33, slots[1].right, slots[1].bottom};
+  std::tie(first, last) = textColumns(longTitle);
+  EXPECT_GT(first, slots[1].left) << "cut within the slot";
+  EXPECT_LT(last, slots[1].right - 1) << "cut within the slot";
+  EXPECT_GT(last - first, 60);
+  int dotRows = 0;
+  for (int y = longTitle.top; y < longTitle.bottom; ++y) {
+    bool any = false;
+    for (int x = last - 8; x <= last; ++x) any = any || PixelAt(screen, x, y) == Black;
+    dotRows += any;
+  }
+  EXPECT_GE(dotRows, 1);
+  EXPECT_LE(dotRows, 2) << "the title ends in dots";
+  SaveOnFailure(screen, "icons");
+  DeleteObject(screen);
 }
 
 TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {

@@ -113,6 +113,21 @@ TEST(DrawRegions, PolygonsOutsideTheBitmapAreClipped) {
   }
 }
 
+// The same polygon filled again under another clip, as the night is frame after frame in
+// views of different sizes, is filled by the new clip, not as before.
+TEST(DrawRegions, APolygonFilledAgainFollowsTheNewClip) {
+  const std::vector<POINT> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  Canvas canvas(4, 3);
+  const HDC corner = CreateClippedDC(canvas.dc(), {1, 1, 4, 3});
+  FillPolygon(corner, square);
+  DeleteDC(corner);
+  EXPECT_EQ(canvas.Mask(kInk), Rows({"....", ".#..", "...."}));
+  FillPolygon(canvas.dc(), square);
+  EXPECT_EQ(canvas.Mask(kInk), Rows({"##..", "##..", "...."}));
+  FillPolygon(canvas.dc(), {{2, 1}, {4, 1}, {4, 3}, {2, 3}});
+  EXPECT_EQ(canvas.Mask(kInk), Rows({"##..", "####", "..##"}));
+}
+
 TEST(DrawRegions, MixModesOnTheMapColours) {
   struct Case {
     int mode;

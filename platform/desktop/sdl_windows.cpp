@@ -349,21 +349,17 @@ bool SdlWindows::UserChanged(Shown& s, std::deque<SDL_Point>& asked, SDL_Point n
 
 bool SdlWindows::Follows(const Shown& s, SDL_Point size) const {
   if (s.fullscreen) return false;
-  if (!s.sizable) {
-    SDL_Rect placed = RealArea(s.placed);
-    return size.x == placed.w && size.y == placed.h;
-  }
-  return size.x >= s.minSize.x && size.y >= s.minSize.y && size.x <= s.maxSize.x && size.y <= s.maxSize.y;
+  return !s.sizable ||
+         (size.x >= s.minSize.x && size.y >= s.minSize.y && size.x <= s.maxSize.x && size.y <= s.maxSize.y);
 }
 
 std::optional<RECT> SdlWindows::MovedByDesktop(HWND window, int x, int y) {
   auto found = byWindow_.find(window.value);
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
-  SDL_Rect actual = ActualArea(s.window.get()).value_or(SDL_Rect{x, y, 0, 0});
-  SDL_Point now{actual.x, actual.y};
+  if (s.fullscreen) return std::nullopt;
+  SDL_Point now = ActualPosition(s.window.get()).value_or(SDL_Point{x, y});
   SDL_Rect placed = RealArea(s.placed);
-  if ((actual.w || actual.h) && !Follows(s, {actual.w, actual.h})) return std::nullopt;
   if (!UserChanged(s, s.asked, now, {placed.x, placed.y},
                    [](SDL_Window* w, SDL_Point p) { SDL_SetWindowPosition(w, p.x, p.y); }))
     return std::nullopt;

@@ -114,10 +114,10 @@ class SdlWindows {
   SDL_Rect RealArea(const RECT& r) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
-  // Whether the window follows a size (real pixels) the desktop gave it. One it cannot take
-  // (fullscreen, or a window manager that ignores the size limits) is not followed, nor the
-  // move that came with it: the picture shows centred in it (PlacePicture) and the window
-  // keeps its own place and size for the time after.
+  // Whether the window follows a size (real pixels) the desktop gave it: not in fullscreen,
+  // where the window keeps its own place and size for the time after, nor a size beyond a
+  // sizable window's limits (a window manager that ignores them). The picture then shows
+  // centred in the larger window (PlacePicture).
   bool Follows(const Shown& s, SDL_Point size) const;
   // Whether a reported position or size (`now`, real pixels) is the user's; `placed` is ours;
   // `undo` asks for ours again.

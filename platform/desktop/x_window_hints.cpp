@@ -107,16 +107,14 @@ void DescribeWindow(SDL_Window* window, SDL_Window* owner, WindowKind kind) {
   XFlush(d);
 }
 
-std::optional<SDL_Rect> ActualArea(SDL_Window* window) {
+std::optional<SDL_Point> ActualPosition(SDL_Window* window) {
   XHandle x = HandleOf(window);
   if (!x.display) return std::nullopt;
-  Window root, child;
+  Window child;
   int left = 0, top = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(x.display, x.window, &root, &left, &top, &width, &height, &border, &depth) ||
-      !XTranslateCoordinates(x.display, x.window, root, 0, 0, &left, &top, &child))
+  if (!XTranslateCoordinates(x.display, x.window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
     return std::nullopt;
-  return SDL_Rect{left, top, static_cast<int>(width), static_cast<int>(height)};
+  return SDL_Point{left, top};
 }
 
 bool FullscreenByWindowManager(SDL_Window* window) {

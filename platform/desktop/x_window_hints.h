@@ -14,10 +14,9 @@ namespace plat::desktop {
 // window), its _NET_WM_WINDOW_TYPE, and its _NET_WM_STATE (owned windows skip the task bar
 // and pager; a modal dialog says so).
 void DescribeWindow(SDL_Window* window, SDL_Window* owner, WindowKind kind);
-// Where the window is on the screen now and its size, asked of the X server: SDL's move
-// reports under a reparenting window manager can be the frame's place, or doubled, and a move
-// is reported before the size that came with it.
-std::optional<SDL_Rect> ActualArea(SDL_Window* window);
+// Where the window's top-left corner is on the screen now, asked of the X server: SDL's
+// move reports under a reparenting window manager can be the frame's place, or doubled.
+std::optional<SDL_Point> ActualPosition(SDL_Window* window);
 // Whether the window manager shows the window fullscreen (_NET_WM_STATE_FULLSCREEN).
 bool FullscreenByWindowManager(SDL_Window* window);
 // Whether a window manager runs on the window's screen (_NET_SUPPORTING_WM_CHECK).

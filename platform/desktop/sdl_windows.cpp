@@ -122,7 +122,13 @@ void SdlWindows::Place(Shown& s, HWND window, RECT r) {
   if (SameRect(r, s.placed)) return;
   bool sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top;
   s.placed = r;
-  SDL_Rect area = RealArea(r);
+  SDL_Rect area = AreaOnScreen(s, window, r);
+  if (s.menu) {
+    // Its scale can change with its owner's (AreaOnScreen); nobody else sizes a menu.
+    SDL_Point now{};
+    SDL_GetWindowSize(s.window.get(), &now.x, &now.y);
+    sized = now.x != area.w || now.y != area.h;
+  }
   if (sized) {
     Remember(s.askedSizes, {area.w, area.h});
     SDL_SetWindowSize(s.window.get(), area.w, area.h);
@@ -316,6 +322,23 @@ std::optional<RECT> SdlWindows::WorkArea() const {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
   int f = zoom_.Factor();
   return RECT{(usable.x + f - 1) / f, (usable.y + f - 1) / f, (usable.x + usable.w) / f, (usable.y + usable.h) / f};
+}
+
+SDL_Rect SdlWindows::AreaOnScreen(const Shown& s, HWND window, const RECT& r) const {
+  if (s.menu)
+    for (HWND owner = GetParent(window); owner; owner = GetParent(owner)) {
+      auto found = byWindow_.find(owner.value);
+      if (found == byWindow_.end() || !found->second.fullscreen) continue;
+      const Shown& o = found->second;
+      SIZE picture{o.placed.right - o.placed.left, o.placed.bottom - o.placed.top}, real;
+      SDL_Point at;
+      SDL_GetWindowSize(o.window.get(), &real.cx, &real.cy);
+      SDL_GetWindowPosition(o.window.get(), &at.x, &at.y);
+      PicturePlacement p = PlacePicture(picture, real, zoom_.Factor());
+      return {at.x + p.origin.x + (r.left - o.placed.left) * p.scale, at.y + p.origin.y + (r.top - o.placed.top) * p.scale,
+              (r.right - r.left) * p.scale, (r.bottom - r.top) * p.scale};
+    }
+  return RealArea(r);
 }
 
 SDL_Rect SdlWindows::RealArea(const RECT& r) const {

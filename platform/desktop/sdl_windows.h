@@ -112,6 +112,9 @@ class SdlWindows {
   void Place(Shown& s, HWND window, RECT r);
   // A logical screen rectangle in real pixels.
   SDL_Rect RealArea(const RECT& r) const;
+  // Where the window `s` shows a logical screen rectangle: its real pixels, except for a menu
+  // of a fullscreen window, which shows at that window's scale beside its picture.
+  SDL_Rect AreaOnScreen(const Shown& s, HWND window, const RECT& r) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
   // Whether the window follows a size (real pixels) the desktop gave it: not in fullscreen,

@@ -132,8 +132,8 @@ render start "$E2E_OUT/start.png"
 e2e_expect_screen "$E2E_OUT/clock.png" resized_back 60 150 130 480 280
 
 # Fullscreen by the window manager: the picture at twice its size (1024 / 480 and 768 / 280
-# round down to 2), centred on black; a click on it reaches the point under it; leaving
-# fullscreen brings the window's place and size back.
+# round down to 2), centred on black; a click on it reaches the point under it, its menu shows
+# at its scale; leaving fullscreen brings the window's place and size back.
 wmctrl -i -r "$main" -b add,fullscreen
 expect_geometry "$main" "0 0 1024 768" "fullscreen"
 e2e_scale "$E2E_OUT/clock.png" 2 "$E2E_OUT/clock_x2.png"
@@ -143,7 +143,19 @@ for corner in "0 0" "1023 0" "0 767" "1023 767" "31 400" "992 400"; do
 done
 xdotool mousemove $((32 + 2 * 12)) $((104 + 2 * 12)) click 1 mousemove 1000 700
 e2e_poll 60 menu_shown || e2e_fail "no system menu from its box in fullscreen"
-xdotool key Escape
+# The menu shows at the picture's scale under the box (the box ends 24 logical pixels below the
+# window's top); a click on its last item, "About ...", opens the About box.
+menu=$(xdotool search --onlyvisible --pid "$(program_pid)" --class lumivane | while read -r w; do
+  [ "$w" = "$main" ] || { read -r x y _ _ <<<"$(geometry "$w")"; [ "$x" -lt 0 ] || echo "$w"; }
+done | head -n 1)
+read -r x y w h <<<"$(geometry "$menu")"
+[ "$x" -ge 32 ] && [ "$x" -lt 80 ] && [ "$y" -ge $((104 + 2 * 20)) ] && [ "$y" -lt $((104 + 2 * 30)) ] && [ "$w" -gt 300 ] ||
+  e2e_fail "the system menu of the fullscreen clock is at $x,$y size ${w}x$h, not under its box at twice its size"
+xdotool mousemove $((x + 60)) $((y + h - 12)) click 1 mousemove 1000 700
+about=$(expect_other_active "the About box from the fullscreen clock's menu")
+[ "$(xdotool getwindowname "$about")" = "" ] || e2e_fail "not the About box: '$(xdotool getwindowname "$about")'"
+xdotool key Return
+expect_active "$main" "the About box closed over the fullscreen clock"
 wmctrl -i -r "$main" -b remove,fullscreen
 expect_geometry "$main" "150 130 480 280" "fullscreen left"
 e2e_expect_screen "$E2E_OUT/clock.png" fullscreen_left 60 150 130 480 280

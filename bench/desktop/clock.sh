@@ -15,9 +15,7 @@ real_time=${2:-60}
 accelerated=${3:-30}
 [ -x "$lumivane" ] || e2e_fail "no clock at $lumivane"
 
-E2E_OUT=$(mktemp -d)
-export LUMIVANE_PROFILE=$E2E_OUT/profile.ini XDG_RUNTIME_DIR=$E2E_OUT/run LUMIVANE_SAY_FIRST_FRAME=1
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+bench_fresh_clock
 line="lumivane: first frame"
 
 bench_load

@@ -1,5 +1,8 @@
 # Shared pieces of the desktop measurements under Xvfb. Source it after tests/e2e/lib.sh:
 #
+#   bench_fresh_clock                a scratch folder (E2E_OUT) with a fresh profile and
+#                                    runtime folder, the clock saying when its first frame
+#                                    is up: the user's own stay out of the figures
 #   bench_load                       prints the machine's load averages (the figures are
 #                                    only as good as the quiet around them)
 #   bench_start_ms LINE CMD...       starts the program until the first line it prints
@@ -10,6 +13,12 @@
 #   bench_cpu_ns PID                 CPU time of all the process's threads so far, in ns
 #   bench_cpu_share NS SECS          prints NS of CPU over SECS of real time as % of a core
 #   bench_memory PID                 prints the peak RSS and the thread count
+
+bench_fresh_clock() {
+  E2E_OUT=$(mktemp -d)
+  export LUMIVANE_PROFILE=$E2E_OUT/profile.ini XDG_RUNTIME_DIR=$E2E_OUT/run LUMIVANE_SAY_FIRST_FRAME=1
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
 
 bench_load() {
   echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) cores"

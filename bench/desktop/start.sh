@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The clock's exec to its first frame on the screen against a bare SDL2 program opening one
-# borderless 480 x 280 window with a streaming texture (sdl_start_floor), started in turn in
+# borderless 480 x 280 window with a streaming texture (sdl_floor), started in turn in
 # the same run, the median of ROUNDS each (target: the clock at most 1.2 times the floor).
 # A fresh profile and runtime folder keep the user's own out of it. Build the default
 # preset first.
@@ -9,14 +9,12 @@ source "$(dirname "$0")/../../tests/e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb "$@"
 lumivane=${1:-build/default/bin/lumivane}
-floor=${2:-build/default/bench/desktop/sdl_start_floor}
+floor=${2:-build/default/bench/desktop/sdl_floor}
 rounds=${3:-21}
 [ -x "$lumivane" ] || e2e_fail "no clock at $lumivane"
 [ -x "$floor" ] || e2e_fail "no floor program at $floor"
 
-E2E_OUT=$(mktemp -d)
-export LUMIVANE_PROFILE=$E2E_OUT/profile.ini XDG_RUNTIME_DIR=$E2E_OUT/run LUMIVANE_SAY_FIRST_FRAME=1
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+bench_fresh_clock
 
 bench_load
 # One start of each first, unmeasured: the files they load are then in the page cache.

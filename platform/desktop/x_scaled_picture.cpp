@@ -3,7 +3,12 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrender.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstring>
 
 namespace plat::desktop {
 
@@ -13,10 +18,17 @@ struct XScaledPicture::Parts {
   Pixmap pixmap = 0;  // the logical pixels, on the server
   GC gc = nullptr;
   Picture source = 0, target = 0;
-  XImage image{};  // describes the caller's pixels; never owns them
-  int scale = 1;   // the source's transform
+  XImage image{};  // describes the caller's pixels, or their copy in `shared`; owns neither
+  const COLORREF* pixels = nullptr;
+  XShmSegmentInfo shared{};  // memory the server reads the pixels from, where it can
+  int scale = 1;             // the source's transform
 
   ~Parts() {
+    if (shared.shmaddr) {
+      XShmDetach(display, &shared);
+      XSync(display, False);
+      shmdt(shared.shmaddr);
+    }
     if (target) XRenderFreePicture(display, target);
     if (source) XRenderFreePicture(display, source);
     if (gc) XFreeGC(display, gc);
@@ -31,6 +43,36 @@ void SetScale(Display* display, Picture source, int scale) {
   const XFixed one = XDoubleToFixed(1), shrink = XDoubleToFixed(1.0 / scale);
   XTransform transform{{{shrink, 0, 0}, {0, shrink, 0}, {0, 0, one}}};
   XRenderSetPictureTransform(display, source, &transform);
+}
+
+bool attachFailed = false;
+int NoteAttachFailure(Display*, XErrorEvent*) {
+  attachFailed = true;
+  return 0;
+}
+
+// Memory shared with a server on this machine, so that each picture is handed over without
+// going through the connection; false when the server cannot share (another machine).
+bool ShareMemory(Display* display, XShmSegmentInfo& shared, std::size_t bytes) {
+  if (!XShmQueryExtension(display)) return false;
+  shared.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (shared.shmid < 0) return false;
+  void* address = shmat(shared.shmid, nullptr, 0);
+  shmctl(shared.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+  if (address == reinterpret_cast<void*>(-1)) return false;
+  shared.shmaddr = static_cast<char*>(address);
+  shared.readOnly = True;
+  // A refusal comes back as an X error, which would otherwise end the program.
+  XSync(display, False);
+  attachFailed = false;
+  const auto previous = XSetErrorHandler(NoteAttachFailure);
+  const bool attached = XShmAttach(display, &shared);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  if (attached && !attachFailed) return true;
+  shmdt(shared.shmaddr);
+  shared.shmaddr = nullptr;
+  return false;
 }
 
 }  // namespace
@@ -62,7 +104,14 @@ std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, const CO
   image.width = width;
   image.height = height;
   image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(const_cast<COLORREF*>(pixels));
+  parts->pixels = pixels;
+  const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(COLORREF);
+  if (ShareMemory(display, parts->shared, bytes)) {
+    image.data = parts->shared.shmaddr;
+    image.obdata = reinterpret_cast<char*>(&parts->shared);
+  } else {
+    image.data = reinterpret_cast<char*>(const_cast<COLORREF*>(pixels));
+  }
   image.byte_order = LSBFirst;
   image.bitmap_unit = 32;
   image.bitmap_bit_order = LSBFirst;
@@ -90,7 +139,12 @@ void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
     p.scale = scale;
   }
   const int w = p.image.width, h = p.image.height;
-  XPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h));
+  if (p.shared.shmaddr) {
+    std::memcpy(p.shared.shmaddr, p.pixels, std::size_t(w) * std::size_t(h) * sizeof(COLORREF));
+    XShmPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h), False);
+  } else {
+    XPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h));
+  }
   const int right = origin.x + w * scale, bottom = origin.y + h * scale;
   // Black only where the picture is not, so that nothing flickers.
   const XRenderColor black{0, 0, 0, 0xFFFF};
@@ -104,7 +158,11 @@ void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
   fill(right, origin.y, window.cx - right, h * scale);
   XRenderComposite(p.display, PictOpSrc, p.source, None, p.target, 0, 0, 0, 0, origin.x, origin.y,
                    unsigned(w * scale), unsigned(h * scale));
-  XFlush(p.display);
+  // The shared memory is written again for the next picture only once the server has read it.
+  if (p.shared.shmaddr)
+    XSync(p.display, False);
+  else
+    XFlush(p.display);
 }
 
 }  // namespace plat::desktop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -21,6 +22,23 @@ inline RECT Intersect(const RECT& a, const RECT& b) {
 
 inline RECT Union(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Takes `hole` out of the rectangles `parts`, each cut into at most four that remain.
+inline void Subtract(std::vector<RECT>& parts, const RECT& hole) {
+  std::vector<RECT> remaining;
+  for (const RECT& r : parts) {
+    const RECT h = Intersect(r, hole);
+    if (IsEmpty(h)) {
+      remaining.push_back(r);
+      continue;
+    }
+    if (r.top < h.top) remaining.push_back({r.left, r.top, r.right, h.top});
+    if (h.bottom < r.bottom) remaining.push_back({r.left, h.bottom, r.right, r.bottom});
+    if (r.left < h.left) remaining.push_back({r.left, h.top, h.left, h.bottom});
+    if (h.right < r.right) remaining.push_back({h.right, h.top, r.right, h.bottom});
+  }
+  parts = std::move(remaining);
 }
 
 // The rectangle moved, not cut, to lie inside `area`; one larger than the area keeps its

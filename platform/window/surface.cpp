@@ -3,6 +3,8 @@
 // parent's client area. So parents, children and siblings never draw over one another.
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
@@ -35,15 +37,23 @@ void CopySurface(const Window& w, HBITMAP target, POINT at, RECT clip) {
 }
 
 void ComposeTree(const Window& w, HBITMAP target, POINT at, RECT clip) {
-  CopySurface(w, target, at, clip);
-  RECT client = ClientArea(w);
-  RECT childClip = Intersect(clip, Offset(client, at.x, at.y));
+  const RECT client = ClientArea(w);
+  const RECT childClip = Intersect(clip, Offset(client, at.x, at.y));
+  std::vector<std::pair<const Window*, POINT>> shown;
   for (HWND c : w.children) {
     const Window* child = Find(c);
     if (!child || !(child->style & WS_VISIBLE)) continue;
-    POINT childAt{at.x + client.left + child->rect.left, at.y + client.top + child->rect.top};
-    ComposeTree(*child, target, childAt, childClip);
+    shown.push_back({child, {at.x + client.left + child->rect.left, at.y + client.top + child->rect.top}});
   }
+  // Where the children's surfaces go, this one's pixels are never seen: they are not copied.
+  std::vector<RECT> seen{clip};
+  for (const auto& [child, childAt] : shown) {
+    BITMAP size;
+    if (GetObject(child->surface, &size))
+      Subtract(seen, Intersect(childClip, {childAt.x, childAt.y, childAt.x + size.bmWidth, childAt.y + size.bmHeight}));
+  }
+  for (const RECT& part : seen) CopySurface(w, target, at, part);
+  for (const auto& [child, childAt] : shown) ComposeTree(*child, target, childAt, childClip);
 }
 
 }  // namespace

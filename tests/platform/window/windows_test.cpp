@@ -1,4 +1,6 @@
 // Windows and their tree: creation order, frames, sizing limits, showing, destruction.
+#include <algorithm>
+
 #include "platform/window/rects.h"
 #include "tests/platform/window/window_fixture.h"
 
@@ -43,6 +45,35 @@ TEST(WorkAreaPlacement, WindowsAreMovedInsideNotCut) {
     EXPECT_EQ((std::vector<LONG>{got.left, got.top, got.right, got.bottom}),
               (std::vector<LONG>{c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}))
         << "window at " << c.window.left << "," << c.window.top;
+  }
+}
+
+// What is left of a window's surface once its children's places are taken out covers every
+// point outside the holes once, and none inside them.
+TEST(SurfaceParts, SubtractedHolesLeaveEachOtherPointCoveredOnce) {
+  const RECT whole{0, 0, 12, 10};
+  struct Case {
+    const char* name;
+    std::vector<RECT> holes;
+  } cases[] = {
+      {"a hole inside", {{3, 2, 7, 6}}},
+      {"over an edge and a corner", {{-2, -2, 4, 3}, {10, 5, 20, 20}}},
+      {"two children tiling the client area", {{1, 1, 11, 7}, {1, 7, 11, 9}}},
+      {"outside", {{20, 20, 30, 30}}},
+      {"covering all", {{-1, -1, 13, 11}}},
+      {"empty", {{5, 5, 5, 8}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<RECT> parts{whole};
+    for (const RECT& hole : c.holes) detail::Subtract(parts, hole);
+    for (int y = whole.top; y < whole.bottom; ++y)
+      for (int x = whole.left; x < whole.right; ++x) {
+        const POINT p{x, y};
+        const bool inHole = std::any_of(c.holes.begin(), c.holes.end(), [&](const RECT& h) { return detail::Contains(h, p); });
+        const auto covering = std::count_if(parts.begin(), parts.end(), [&](const RECT& r) { return detail::Contains(r, p); });
+        EXPECT_EQ(covering, inHole ? 0 : 1) << "at " << x << "," << y;
+      }
   }
 }
 

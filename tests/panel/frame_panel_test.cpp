@@ -26,7 +26,6 @@ class FramePanelTest : public DigitStripTest {
  protected:
   void SetUp() override {
     DigitStripTest::SetUp();
-    ResetProgramRecords();
     SetObserverPlace({0.0, 50.0, 0.0, 0});
     const HDC screen = CreateCompatibleDC(nullptr);
     RebuildMapBitmaps(screen, {0, 0, W, H});
@@ -34,7 +33,6 @@ class FramePanelTest : public DigitStripTest {
   }
   void TearDown() override {
     FreeMapBitmaps();
-    ResetProgramRecords();
     DigitStripTest::TearDown();
   }
   // The frame of 2026-12-16 13:30 local (and Universal) time with this panel.

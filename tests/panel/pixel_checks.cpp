@@ -6,6 +6,7 @@
 #include "panel/digit_strip.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/program.h"
+#include "state/program_records.h"
 #include "strip_pixels.h"
 
 using namespace plat;
@@ -59,6 +60,12 @@ testing::AssertionResult UntouchedAt(const Canvas& canvas, int left, int top, in
   return testing::AssertionSuccess();
 }
 
-void DigitStripTest::SetUp() { ASSERT_TRUE(LoadDigitStrip(ProgramInstance())); }
+void DigitStripTest::SetUp() {
+  ResetProgramRecords();
+  ASSERT_TRUE(LoadDigitStrip(ProgramInstance()));
+}
 
-void DigitStripTest::TearDown() { FreeDigitStrip(); }
+void DigitStripTest::TearDown() {
+  FreeDigitStrip();
+  ResetProgramRecords();
+}

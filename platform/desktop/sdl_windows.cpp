@@ -122,6 +122,8 @@ void SdlWindows::Place(Shown& s, HWND window, RECT r) {
   if (SameRect(r, s.placed)) return;
   bool sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top;
   s.placed = r;
+  // The window manager holds a fullscreen window; it goes to `placed` when that ends.
+  if (s.fullscreen) return;
   SDL_Rect area = AreaOnScreen(s, window, r);
   if (s.menu) {
     // Its scale can change with its owner's (AreaOnScreen); nobody else sizes a menu.
@@ -414,6 +416,16 @@ void SdlWindows::FollowFullscreen(HWND window) {
   if (fullscreen == s.fullscreen) return;
   s.fullscreen = fullscreen;
   UpdateLimits(s, window);
+  if (fullscreen) return;
+  // The window manager puts the window back where it was before; the program may have moved or
+  // sized it since. Its reports until the window shows again are undone, as at mapping.
+  s.mapping = true;
+  s.corrections = 0;
+  SDL_Rect area = RealArea(s.placed);
+  Remember(s.askedSizes, {area.w, area.h});
+  SDL_SetWindowSize(s.window.get(), area.w, area.h);
+  Remember(s.asked, {area.x, area.y});
+  SDL_SetWindowPosition(s.window.get(), area.x, area.y);
 }
 
 void SdlWindows::Refocus() {

@@ -156,8 +156,15 @@ about=$(expect_other_active "the About box from the fullscreen clock's menu")
 [ "$(xdotool getwindowname "$about")" = "" ] || e2e_fail "not the About box: '$(xdotool getwindowname "$about")'"
 xdotool key Return
 expect_active "$main" "the About box closed over the fullscreen clock"
+# A double-click on the map switches to the compact form, also in fullscreen; leaving
+# fullscreen then shows the compact window where the clock was, and a double-click brings the
+# titled form back.
+xdotool mousemove 512 384 click --repeat 2 --delay 80 1 mousemove 1000 700
+e2e_expect_pixel 512 $((104 + 2 * 10)) 000000 "the compact form in fullscreen, 40 pixels lower, without caption"
 wmctrl -i -r "$main" -b remove,fullscreen
-expect_geometry "$main" "150 130 480 280" "fullscreen left"
+expect_geometry "$main" "150 130 480 240" "fullscreen left in the compact form"
+xdotool mousemove 390 250 click --repeat 2 --delay 80 1 mousemove 1000 700
+expect_geometry "$main" "150 130 480 280" "the titled form back"
 e2e_expect_screen "$E2E_OUT/clock.png" fullscreen_left 60 150 130 480 280
 
 # A second start says so, then brings the running clock to the front.

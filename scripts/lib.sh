@@ -21,7 +21,7 @@ LUMIVANE_TEST_PACKAGES=(
   xauth
   xdotool
   imagemagick
-  faketime
+  libfaketime
   openbox
   wmctrl
   x11-utils

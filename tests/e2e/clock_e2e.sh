@@ -100,8 +100,7 @@ ended "$pid" || { kill "$pid"; wait "$pid" || true; }
 
 rm -f profile.ini
 start
-# faketime runs the clock as its child and does not pass signals on.
-kill -TERM "$(pgrep -P "$pid")"
+kill -TERM "$pid"
 until_true ended "$pid" || true
 check "SIGTERM ends the clock" ended "$pid"
 check "ending with SaveOnExit on writes the profile" test -s profile.ini

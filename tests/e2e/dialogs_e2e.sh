@@ -45,8 +45,8 @@ e2e_expect_screen "$E2E_OUT/moved.expected.png" location_moved "$E2E_WAIT" "$X" 
 
 e2e_play "$steps" location_done help_closed render
 
-# Ending saves (SaveOnExit is on by default). faketime does not pass signals on to the clock.
-kill -TERM "$(pgrep -P "$E2E_PID")"
+# Ending saves (SaveOnExit is on by default).
+kill -TERM "$E2E_PID"
 e2e_wait_exit
 [ "$E2E_EXIT" -eq 0 ] || e2e_fail "exit code $E2E_EXIT after SIGTERM"
 grep -qxF "$chosen" profile.ini ||

@@ -32,9 +32,10 @@
 #   e2e_stop_wm                  ends that window manager and waits until it has let go
 #   e2e_fail MESSAGE             prints the message and ends the test with failure
 #   "${E2E_FAKETIME[@]}" MOMENT PROGRAM ARGS...  runs the program with the wall clock stopped
-#                                at MOMENT ("2026-06-21 10:30:05"), E2E_PRELOAD (the sanitizer's
-#                                runtime, if any) loaded first; a command, not a function, so
-#                                that a background start's $! is faketime's own process
+#                                at MOMENT ("2026-06-21 10:30:05"), libfaketime preloaded into
+#                                it behind E2E_PRELOAD (the sanitizer's runtime, if any); the
+#                                program replaces the command, so a background start's $! is
+#                                the program's own process
 #
 # SECS defaults to E2E_WAIT, 60 seconds: a sanitizer build on a machine loaded several times
 # over still passes, and a wait that runs out says what it awaited. Nothing waits longer than
@@ -50,7 +51,9 @@ E2E_PID=""
 E2E_WM_PID=""
 E2E_ZOOM=${E2E_ZOOM:-1}
 E2E_WAIT=${E2E_WAIT:-60}
-E2E_FAKETIME=(env "LD_PRELOAD=${E2E_PRELOAD:-}" faketime -f)
+E2E_LIBFAKETIME=${E2E_LIBFAKETIME:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)}
+export E2E_LIBFAKETIME
+E2E_FAKETIME=(sh "$(dirname "${BASH_SOURCE[0]}")/at_moment")
 
 e2e_fail() {
   echo "FAIL: $*" >&2

@@ -33,7 +33,10 @@ has_geometry() { [ "$(geometry "$1")" = "$2" ]; }
 expect_geometry() {  # WINDOW "X Y W H" WHAT
   e2e_poll 60 has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(geometry "$1")', not '$2'"
 }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Active for the window manager, and holding the X server's keyboard focus, where keys go.
+active_is() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 expect_active() {  # WINDOW WHAT
   e2e_poll 60 active_is "$1" || e2e_fail "$2: the active window is $(xdotool getactivewindow), not $1"
 }
@@ -50,15 +53,13 @@ expect_other_active() {  # WHAT: prints the window
 # A popup menu of the program on the screen (they wait, mapped, far off it).
 menu_shown() {
   local w x y
-  for w in $(xdotool search --onlyvisible --pid "$(program_pid)" --class lumivane); do
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane); do
     [ "$w" != "$main" ] || continue
     read -r x y _ _ <<<"$(geometry "$w")"
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && return 0
   done
   return 1
 }
-# The clock's process: faketime's child where faketime started it.
-program_pid() { pgrep -P "$E2E_PID" || echo "$E2E_PID"; }
 inside_screen() {  # WINDOW WHAT
   local x y w h
   read -r x y w h <<<"$(geometry "$1")"
@@ -83,7 +84,7 @@ drag() {
   xdotool mouseup 1 mousemove 1000 700
 }
 term_clock() {
-  kill -TERM "$(program_pid)"
+  kill -TERM "$E2E_PID"
   e2e_wait_exit 60
   [ "$E2E_EXIT" -eq 0 ] || e2e_fail "exit code $E2E_EXIT after SIGTERM"
 }
@@ -145,7 +146,7 @@ xdotool mousemove $((32 + 2 * 12)) $((104 + 2 * 12)) click 1 mousemove 1000 700
 e2e_poll 60 menu_shown || e2e_fail "no system menu from its box in fullscreen"
 # The menu shows at the picture's scale under the box (the box ends 24 logical pixels below the
 # window's top); a click on its last item, "About ...", opens the About box.
-menu=$(xdotool search --onlyvisible --pid "$(program_pid)" --class lumivane | while read -r w; do
+menu=$(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane | while read -r w; do
   [ "$w" = "$main" ] || { read -r x y _ _ <<<"$(geometry "$w")"; [ "$x" -lt 0 ] || echo "$w"; }
 done | head -n 1)
 read -r x y w h <<<"$(geometry "$menu")"

@@ -27,7 +27,18 @@ box_is() {  # box_is COLOUR: the system-menu box of the clock shows that colour
 }
 location_shown() { xdotool search --onlyvisible --name '^Location Settings$' >/dev/null 2>&1; }
 location_gone() { ! location_shown; }
-clock_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$clock" ]; }
+# Active for the window manager, and holding the X server's keyboard focus, where keys go.
+clock_active() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$clock" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$clock" ]
+}
+# Another visible window of the clock's: the menu, open on the screen.
+menu_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane 2>/dev/null); do
+    [ "$w" != "$clock" ] && return 0
+  done
+  return 1
+}
 
 for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   xdotool windowactivate "$clock" 2>/dev/null || true
@@ -39,6 +50,7 @@ for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   else
     xdotool key "$route"
   fi
+  e2e_poll 60 menu_shown || e2e_fail "$route: no system menu on the screen"
   xdotool key s s Return l
   e2e_poll 60 location_shown || e2e_fail "$route: the system menu did not lead to the Location dialog"
   xdotool key Escape

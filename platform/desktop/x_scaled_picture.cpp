@@ -58,8 +58,10 @@ bool ShareMemory(Display* display, XShmSegmentInfo& shared, std::size_t bytes) {
   shared.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (shared.shmid < 0) return false;
   void* address = shmat(shared.shmid, nullptr, 0);
-  shmctl(shared.shmid, IPC_RMID, nullptr);  // gone once both sides let go
-  if (address == reinterpret_cast<void*>(-1)) return false;
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(shared.shmid, IPC_RMID, nullptr);
+    return false;
+  }
   shared.shmaddr = static_cast<char*>(address);
   shared.readOnly = True;
   // A refusal comes back as an X error, which would otherwise end the program.
@@ -69,6 +71,7 @@ bool ShareMemory(Display* display, XShmSegmentInfo& shared, std::size_t bytes) {
   const bool attached = XShmAttach(display, &shared);
   XSync(display, False);
   XSetErrorHandler(previous);
+  shmctl(shared.shmid, IPC_RMID, nullptr);  // gone once both sides let go
   if (attached && !attachFailed) return true;
   shmdt(shared.shmaddr);
   shared.shmaddr = nullptr;

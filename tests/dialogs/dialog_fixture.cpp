@@ -107,6 +107,15 @@ std::vector<std::string> DialogTest::ListTexts(int id) {
   return texts;
 }
 
+std::vector<std::string> DialogTest::ListShown(int templateId, DialogProc procedure, int id) {
+  std::vector<std::string> shown;
+  Run(templateId, procedure, {[&] {
+        shown = ListTexts(id);
+        headless::PressKey(VK_ESCAPE);
+      }});
+  return shown;
+}
+
 HWND DialogTest::HelpViewer() { return FindWindow(detail::HelpClassName, nullptr); }
 
 void DialogTest::Click(int id) { headless::Click(Centre(id)); }

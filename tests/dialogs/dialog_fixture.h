@@ -22,6 +22,8 @@ class DialogTest : public ::testing::Test {
   // Opens dialog `templateId` modally; each step runs when its message loop would wait,
   // and the last step must end it. Returns the dialog's result.
   int Run(int templateId, plat::DialogProc procedure, std::vector<std::function<void()>> steps);
+  // Opens the dialog, reads the texts of its list `id` and closes it with Escape.
+  std::vector<std::string> ListShown(int templateId, plat::DialogProc procedure, int id);
 
   // The open dialog and things about its controls, for use inside the steps.
   static plat::HWND Dialog();

@@ -29,14 +29,12 @@ class LocationDialogTest : public DialogTest {
 };
 
 TEST_F(LocationDialogTest, OpensWithTheSavedPlaceZoneAndDaylightSaving) {
-  std::vector<std::string> zones;
   int result = Run({[&] {
     EXPECT_EQ(Text(LongitudeText), " 7.10");
     EXPECT_EQ(Text(LatitudeText), " 50.73");
     EXPECT_EQ(Selection(ZoneList), 15);  // +1:00
     EXPECT_EQ(IsDlgButtonChecked(Dialog(), DaylightSaving), BST_UNCHECKED);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
-    zones = ListTexts(ZoneList);
     headless::PressKey(VK_ESCAPE);
   }});
   EXPECT_EQ(result, 0);
@@ -79,11 +77,7 @@ constexpr struct {
 };
 
 TEST_F(LocationDialogTest, EveryZoneShowsItsTextAndOkStoresItsHours) {
-  std::vector<std::string> shown;
-  Run({[&] {
-    shown = ListTexts(ZoneList);
-    headless::PressKey(VK_ESCAPE);
-  }});
+  const std::vector<std::string> shown = ListShown(LocationDialogId, DLGTZONE, ZoneList);
   ASSERT_EQ(shown.size(), std::size(Zones));
   for (std::size_t i = 0; i < std::size(Zones); ++i) {
     SCOPED_TRACE(Zones[i].text);

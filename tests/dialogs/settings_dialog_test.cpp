@@ -54,11 +54,7 @@ constexpr struct {
 };
 
 TEST_F(SettingsDialogTest, EveryStepShowsItsTextAndOkStoresItsSeconds) {
-  std::vector<std::string> shown;
-  Run({[&] {
-    shown = ListTexts(StepList);
-    headless::PressKey(VK_ESCAPE);
-  }});
+  const std::vector<std::string> shown = ListShown(SettingsDialogId, DLGSPEED, StepList);
   ASSERT_EQ(shown.size(), std::size(Steps));
   for (std::size_t i = 0; i < std::size(Steps); ++i) {
     SCOPED_TRACE(Steps[i].text);

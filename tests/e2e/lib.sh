@@ -4,7 +4,9 @@
 #
 #   e2e_under_xvfb "$@"          re-runs the calling script under an Xvfb of its own on a
 #                                1024x768x24 screen with a black root window, unless it
-#                                already runs there
+#                                already runs there. The server does not reset when its last
+#                                client leaves: a program started just after another ended
+#                                would find its connection closed by the reset
 #   e2e_outdir NAME              sets E2E_OUT to a fresh folder NAME for the test's images
 #   e2e_start PROGRAM ARGS...    starts the program in the background (E2E_PID), its output
 #                                in $E2E_OUT/program.out and program.err; ended when the
@@ -45,7 +47,7 @@ set -euo pipefail
 E2E_CONVERT=/usr/bin/convert
 E2E_IMPORT=/usr/bin/import
 E2E_COMPARE=/usr/bin/compare
-E2E_SCREEN="-screen 0 1024x768x24 -nolisten tcp -br"
+E2E_SCREEN="-screen 0 1024x768x24 -nolisten tcp -br -noreset"
 E2E_OUT=${E2E_OUT:-.}
 E2E_PID=""
 E2E_WM_PID=""

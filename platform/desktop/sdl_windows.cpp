@@ -164,41 +164,43 @@ void SdlWindows::UpdateLimits(Shown& s, HWND window) {
 }
 
 void SdlWindows::Draw(Shown& s, HWND window) {
-  int width = s.placed.right - s.placed.left, height = s.placed.bottom - s.placed.top;
-  BITMAP size;
-  if (!s.pixels || !GetObject(s.pixels.get(), &size) || size.bmWidth != width || size.bmHeight != height) {
+  const SIZE picture{s.placed.right - s.placed.left, s.placed.bottom - s.placed.top};
+  if (picture.cx != s.picture.cx || picture.cy != s.picture.cy || (!s.scaled && !s.source)) {
     s.scaled.reset();
     s.source.reset();
-    s.pixels.reset(CreateCompatibleBitmap(HDC(), width, height));
-    if (!s.pixels) return;
-    COLORREF* pixels = BitmapPixels(s.pixels.get()).data();
+    s.pixels.reset();
+    s.picture = {};
     // Scaled by the X server where it can, so that no picture of the window's real size is held.
-    s.scaled = XScaledPicture::For(s.window.get(), pixels, width, height);
+    s.scaled = XScaledPicture::For(s.window.get(), picture.cx, picture.cy);
     if (!s.scaled) {
-      s.source.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGB888));
-      if (s.source) SDL_SetSurfaceBlendMode(s.source.get(), SDL_BLENDMODE_NONE);
+      s.pixels.reset(CreateCompatibleBitmap(HDC(), picture.cx, picture.cy));
+      if (!s.pixels) return;
+      s.source.reset(SDL_CreateRGBSurfaceWithFormatFrom(BitmapPixels(s.pixels.get()).data(), picture.cx, picture.cy,
+                                                        32, picture.cx * 4, SDL_PIXELFORMAT_RGB888));
+      if (!s.source) return;
+      SDL_SetSurfaceBlendMode(s.source.get(), SDL_BLENDMODE_NONE);
     }
+    s.picture = picture;
   }
-  if (!s.scaled && !s.source) return;
-  ComposeWindow(window, s.pixels.get(), {0, 0});
+  if (s.scaled)
+    ComposeWindow(window, s.scaled->Pixels(), {0, 0});
+  else
+    ComposeWindow(window, s.pixels.get(), {0, 0});
   Render(s);
 }
 
 void SdlWindows::Render(Shown& s) {
-  BITMAP size;
-  if (!s.pixels || !GetObject(s.pixels.get(), &size)) return;
-  const SIZE picture{size.bmWidth, size.bmHeight};
   if (s.scaled) {
     SIZE window{};
     SDL_GetWindowSize(s.window.get(), &window.cx, &window.cy);
-    const PicturePlacement p = PlacePicture(picture, window, zoom_.Factor());
+    const PicturePlacement p = PlacePicture(s.picture, window, zoom_.Factor());
     s.scaled->Show(p.origin, p.scale, window);
     return;
   }
   SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
   if (!s.source || !screen) return;
-  PicturePlacement p = PlacePicture(picture, {screen->w, screen->h}, zoom_.Factor());
-  SDL_Rect to{p.origin.x, p.origin.y, picture.cx * p.scale, picture.cy * p.scale};
+  PicturePlacement p = PlacePicture(s.picture, {screen->w, screen->h}, zoom_.Factor());
+  SDL_Rect to{p.origin.x, p.origin.y, s.picture.cx * p.scale, s.picture.cy * p.scale};
   if (to.x > 0 || to.y > 0 || to.w < screen->w || to.h < screen->h) SDL_FillRect(screen, nullptr, 0);
   SDL_BlitScaled(s.source.get(), nullptr, screen, &to);
   SDL_UpdateWindowSurface(s.window.get());

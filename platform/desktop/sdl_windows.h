@@ -89,9 +89,10 @@ class SdlWindows {
   // members in reverse order).
   struct Shown {
     Owned<SDL_Window, SDL_DestroyWindow> window;
-    std::unique_ptr<void, BitmapDeleter> pixels;  // the window's logical pixels
-    std::unique_ptr<XScaledPicture> scaled;        // the same pixels, scaled by the X server
-    Owned<SDL_Surface, SDL_FreeSurface> source;    // else the same pixels as SDL sees them
+    SIZE picture{};                                // the window's logical size, as last drawn
+    std::unique_ptr<XScaledPicture> scaled;        // its pixels, scaled by the X server
+    std::unique_ptr<void, BitmapDeleter> pixels;   // else its pixels here,
+    Owned<SDL_Surface, SDL_FreeSurface> source;    // as SDL sees them
     bool menu = false;      // a popup menu or dropped-down list: never takes the keyboard
     RECT placed{};          // logical screen rectangle last given to SDL
     bool shown = false;

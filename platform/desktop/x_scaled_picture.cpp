@@ -8,7 +8,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <cstring>
+#include <vector>
 
 namespace plat::desktop {
 
@@ -18,9 +18,9 @@ struct XScaledPicture::Parts {
   Pixmap pixmap = 0;  // the logical pixels, on the server
   GC gc = nullptr;
   Picture source = 0, target = 0;
-  XImage image{};  // describes the caller's pixels, or their copy in `shared`; owns neither
-  const COLORREF* pixels = nullptr;
+  XImage image{};  // describes the pixels, in `shared` or else in `own`; owns neither
   XShmSegmentInfo shared{};  // memory the server reads the pixels from, where it can
+  std::vector<COLORREF> own;  // the pixels when the server cannot share memory
   int scale = 1;             // the source's transform
 
   ~Parts() {
@@ -83,11 +83,10 @@ bool ShareMemory(Display* display, XShmSegmentInfo& shared, std::size_t bytes) {
 XScaledPicture::XScaledPicture(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 XScaledPicture::~XScaledPicture() = default;
 
-std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, const COLORREF* pixels, int width,
-                                                    int height) {
+std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, int width, int height) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!window || !pixels || width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) ||
+  if (!window || width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) ||
       info.subsystem != SDL_SYSWM_X11)
     return nullptr;
   Display* display = info.info.x11.display;
@@ -107,13 +106,13 @@ std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, const CO
   image.width = width;
   image.height = height;
   image.format = ZPixmap;
-  parts->pixels = pixels;
-  const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(COLORREF);
-  if (ShareMemory(display, parts->shared, bytes)) {
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  if (ShareMemory(display, parts->shared, count * sizeof(COLORREF))) {
     image.data = parts->shared.shmaddr;
     image.obdata = reinterpret_cast<char*>(&parts->shared);
   } else {
-    image.data = reinterpret_cast<char*>(const_cast<COLORREF*>(pixels));
+    parts->own.resize(count);
+    image.data = reinterpret_cast<char*>(parts->own.data());
   }
   image.byte_order = LSBFirst;
   image.bitmap_unit = 32;
@@ -134,6 +133,10 @@ std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, const CO
   return std::unique_ptr<XScaledPicture>(new XScaledPicture(std::move(parts)));
 }
 
+PixelRows XScaledPicture::Pixels() {
+  return {reinterpret_cast<COLORREF*>(parts_->image.data), parts_->image.width, parts_->image.height};
+}
+
 void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
   Parts& p = *parts_;
   if (scale < 1) return;
@@ -143,7 +146,6 @@ void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
   }
   const int w = p.image.width, h = p.image.height;
   if (p.shared.shmaddr) {
-    std::memcpy(p.shared.shmaddr, p.pixels, std::size_t(w) * std::size_t(h) * sizeof(COLORREF));
     XShmPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h), False);
   } else {
     XPutImage(p.display, p.pixmap, p.gc, &p.image, 0, 0, 0, 0, unsigned(w), unsigned(h));
@@ -161,7 +163,7 @@ void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
   fill(right, origin.y, window.cx - right, h * scale);
   XRenderComposite(p.display, PictOpSrc, p.source, None, p.target, 0, 0, 0, 0, origin.x, origin.y,
                    unsigned(w * scale), unsigned(h * scale));
-  // The shared memory is written again for the next picture only once the server has read it.
+  // The shared memory is drawn into again for the next picture only once the server has read it.
   if (p.shared.shmaddr)
     XSync(p.display, False);
   else

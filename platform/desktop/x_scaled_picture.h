@@ -8,17 +8,22 @@
 #include <memory>
 
 #include "platform/types.h"
+#include "platform/window/backend.h"
 
 namespace plat::desktop {
 
 class XScaledPicture {
  public:
-  // For `pixels` (width x height, 0x00RRGGBB, kept alive by the caller) on the window; nothing
-  // when the window is no X window or the server cannot scale.
-  static std::unique_ptr<XScaledPicture> For(SDL_Window* window, const COLORREF* pixels, int width, int height);
+  // A picture of width x height logical pixels for the window; nothing when the window is no
+  // X window or the server cannot scale.
+  static std::unique_ptr<XScaledPicture> For(SDL_Window* window, int width, int height);
   ~XScaledPicture();
   XScaledPicture(const XScaledPicture&) = delete;
   XScaledPicture& operator=(const XScaledPicture&) = delete;
+
+  // Where the picture is drawn (0x00RRGGBB): memory the server reads itself where it can, so
+  // that the picture is not copied on its way.
+  PixelRows Pixels();
 
   // Sends the pixels as they are now and shows them at `origin`, each `scale` x `scale` real
   // pixels, with black around them in a window of `window` real pixels.

@@ -46,8 +46,16 @@ SYSTEMTIME SystemWallClock();
 Backend& CurrentBackend();
 void InstallBackend(Backend* backend);
 
+// Pixels laid out as a bitmap's: `height` rows of `width`, top row first, no gaps.
+struct PixelRows {
+  COLORREF* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
 // Draws a top-level window as it shows on screen (frame, client and children, or its icon
 // when minimized) into target with its top-left corner at `at`.
+void ComposeWindow(HWND window, PixelRows target, POINT at);
 void ComposeWindow(HWND window, HBITMAP target, POINT at);
 // What part of a top-level window a screen point is on (an HT... code), for a desktop
 // backend's move and size hit testing.

@@ -2,6 +2,7 @@
 // window as its surface with its children's surfaces laid over it, each clipped to its
 // parent's client area. So parents, children and siblings never draw over one another.
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,17 +27,21 @@ void EnsureFrames(Window& w) {
     if (Window* child = Find(c)) EnsureFrames(*child);
 }
 
-void CopySurface(const Window& w, HBITMAP target, POINT at, RECT clip) {
+// Row by row: a plain copy needs no device contexts, and this runs for every window on every
+// picture shown.
+void CopySurface(const Window& w, PixelRows target, POINT at, RECT clip) {
   BITMAP size;
   if (!GetObject(w.surface, &size)) return;
-  HDC dst = CreateSurfaceDC(target, {0, 0}, clip);
-  HDC src = CreateSurfaceDC(w.surface, {0, 0}, {0, 0, size.bmWidth, size.bmHeight});
-  BitBlt(dst, at.x, at.y, size.bmWidth, size.bmHeight, src, 0, 0, SRCCOPY);
-  DeleteDC(src);
-  DeleteDC(dst);
+  const RECT part = Intersect(clip, {at.x, at.y, at.x + size.bmWidth, at.y + size.bmHeight});
+  if (IsEmpty(part)) return;
+  const COLORREF* source = BitmapPixels(w.surface).data();
+  const std::size_t bytes = std::size_t(part.right - part.left) * sizeof(COLORREF);
+  for (int y = part.top; y < part.bottom; ++y)
+    std::memcpy(target.pixels + std::size_t(y) * std::size_t(target.width) + std::size_t(part.left),
+                source + std::size_t(y - at.y) * std::size_t(size.bmWidth) + std::size_t(part.left - at.x), bytes);
 }
 
-void ComposeTree(const Window& w, HBITMAP target, POINT at, RECT clip) {
+void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip) {
   const RECT client = ClientArea(w);
   const RECT childClip = Intersect(clip, Offset(client, at.x, at.y));
   std::vector<std::pair<const Window*, POINT>> shown;
@@ -97,12 +102,16 @@ void PresentChanged() {
 namespace plat {
 using namespace detail;
 
-void ComposeWindow(HWND window, HBITMAP target, POINT at) {
+void ComposeWindow(HWND window, PixelRows target, POINT at) {
   Window* w = Find(window);
-  BITMAP size;
-  if (!w || !GetObject(target, &size)) return;
+  if (!w || !target.pixels || target.width <= 0 || target.height <= 0) return;
   EnsureFrames(*w);
-  ComposeTree(*w, target, at, {0, 0, size.bmWidth, size.bmHeight});
+  ComposeTree(*w, target, at, {0, 0, target.width, target.height});
+}
+
+void ComposeWindow(HWND window, HBITMAP target, POINT at) {
+  BITMAP size;
+  if (GetObject(target, &size)) ComposeWindow(window, {BitmapPixels(target).data(), size.bmWidth, size.bmHeight}, at);
 }
 
 LRESULT HitTestWindow(HWND window, POINT screen) {

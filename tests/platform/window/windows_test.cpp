@@ -1,6 +1,8 @@
 // Windows and their tree: creation order, frames, sizing limits, showing, destruction.
 #include <algorithm>
+#include <tuple>
 
+#include "platform/window/backend.h"
 #include "platform/window/rects.h"
 #include "tests/platform/window/window_fixture.h"
 
@@ -74,6 +76,44 @@ TEST(SurfaceParts, SubtractedHolesLeaveEachOtherPointCoveredOnce) {
         const auto covering = std::count_if(parts.begin(), parts.end(), [&](const RECT& r) { return detail::Contains(r, p); });
         EXPECT_EQ(covering, inHole ? 0 : 1) << "at " << x << "," << y;
       }
+  }
+}
+
+// A window composed into pixels that show only part of it: each pixel the window covers gets
+// the pixel of the window, or of its child, that lies there; the others are left alone. Every
+// pixel of both windows has a colour of its own, so a pixel taken from the wrong place shows.
+TEST_F(WindowsTest, ComposingCopiesEachCoveredPixelFromItsPlaceAndNoOther) {
+  constexpr COLORREF Untouched = RGB(1, 2, 3);
+  const RECT place{0, 0, 200, 80}, childPlace{10, 10, 30, 30};
+  auto own = [](int x, int y, int which) { return RGB(x, y, which); };  // which: 7 parent, 99 child
+  HWND window = MakeWindow("Parent", WS_POPUP | WS_VISIBLE, place);
+  HWND child = MakeWindow("Child", WS_CHILD | WS_VISIBLE, childPlace, window);
+  Drain();
+  for (auto [w, which, size] : {std::tuple{window, 7, place}, std::tuple{child, 99, childPlace}}) {
+    HDC dc = GetDC(w);
+    for (int y = 0; y < size.bottom - size.top; ++y)
+      for (int x = 0; x < size.right - size.left; ++x) SetPixel(dc, x, y, own(x, y, which));
+    ReleaseDC(w, dc);
+  }
+  constexpr int Width = 40, Height = 30;
+  for (POINT at : {POINT{-20, -10}, POINT{25, 5}, POINT{-195, 5}, POINT{-5, -75}, POINT{50, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "window at " << at.x << "," << at.y);
+    std::vector<COLORREF> pixels(Width * Height, Untouched);
+    ComposeWindow(window, PixelRows{pixels.data(), Width, Height}, at);
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x) {
+        const POINT p{x - at.x, y - at.y};  // in the window
+        COLORREF expected = Untouched;
+        if (detail::Contains(childPlace, p))
+          expected = own(p.x - childPlace.left, p.y - childPlace.top, 99);
+        else if (detail::Contains(place, p))
+          expected = own(p.x, p.y, 7);
+        if (pixels[std::size_t(y * Width + x)] != expected && ++wrong <= 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << pixels[std::size_t(y * Width + x)]
+                        << ", not " << expected;
+      }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

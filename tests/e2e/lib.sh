@@ -247,12 +247,16 @@ e2e_wait_exit() {
   E2E_PID=""
 }
 
-# The window manager says it runs by naming its check window on the root window, once it
-# has taken the screen over.
+# The window manager names its check window on the root window as soon as it has taken the
+# screen over, but a window mapped before it has taken over the windows already there can be
+# left unmanaged, never shown (and SDL waits for it to show). Openbox lists its clients on
+# the root window (_NET_CLIENT_LIST, empty at first) at the end of its start: only then does
+# it run.
 e2e_wm_running() {
   local check
   check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"' &&
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
 }
 
 e2e_start_wm() {

@@ -1,6 +1,5 @@
 #include "platform/draw/fonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/draw/font_finder.h"
 
 namespace plat::draw {
 
@@ -27,31 +28,15 @@ void SayNoFontOnce() {
   said = true;
 }
 
-// The font file and face index fontconfig finds for a family and weight.
-std::optional<std::pair<std::string, int>> FindFontFile(const LOGFONT& font) {
-  // Released at exit, so that leak checkers see fontconfig's own start-up memory freed.
-  static const bool ready = FcInit() && std::atexit(FcFini) == 0;
-  if (!ready) return std::nullopt;
-  const char* family = font.lfFaceName[0] ? font.lfFaceName : "DejaVu Sans";
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, font.lfWeight >= FW_BOLD ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  std::optional<std::pair<std::string, int>> found;
-  FcChar8* file = nullptr;
-  int index = 0;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    found.emplace(reinterpret_cast<const char*>(file), index);
-  }
-  if (match) FcPatternDestroy(match);
-  return found;
+// Where a run's fonts are looked for: the choices kept in the user's cache folder.
+FontFinder& Finder() {
+  static FontFinder finder(FontChoicesPath());
+  return finder;
+}
+
+std::optional<FontFile> FindFontFile(const LOGFONT& font) {
+  return Finder().Find({font.lfFaceName[0] ? font.lfFaceName : "DejaVu Sans", font.lfWeight >= FW_BOLD,
+                        font.lfItalic != 0});
 }
 
 int CeilPixels(FT_Pos v) { return int((v + 63) >> 6); }
@@ -79,9 +64,9 @@ FontFace::~FontFace() = default;
 std::shared_ptr<FontFace> OpenFontFace(const LOGFONT& font) {
   std::shared_ptr<FontFace> result(new FontFace);
   result->face_ = std::make_unique<FontFace::FaceRecord>();
-  std::optional<std::pair<std::string, int>> file = Library() ? FindFontFile(font) : std::nullopt;
+  std::optional<FontFile> file = Library() ? FindFontFile(font) : std::nullopt;
   FT_Face& face = result->face_->face;
-  if (!file || FT_New_Face(Library(), file->first.c_str(), file->second, &face) != 0 || !FT_IS_SCALABLE(face)) {
+  if (!file || FT_New_Face(Library(), file->path.c_str(), file->index, &face) != 0 || !FT_IS_SCALABLE(face)) {
     SayNoFontOnce();
     return nullptr;
   }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files/private_folders.h"
+#include "platform/files/read_file.h"
 #include "platform/files/replace_file.h"
 
 namespace plat {
@@ -57,57 +59,11 @@ std::optional<std::string> FollowLinks(const std::string& path) {
   return std::nullopt;
 }
 
-// Makes the folders of path that are missing, each with mode 0700: the user's settings are
-// no one else's to read. Folders that exist are left as they are.
-bool CreatePrivateFolders(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (path.empty() || fs::is_directory(path, ec)) return true;
-  const fs::path parent = fs::path(path).parent_path();
-  if (parent != fs::path(path) && !CreatePrivateFolders(parent.string())) return false;
-  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 // The permission bits of the regular file at path, which a save keeps.
 std::optional<mode_t> ExistingMode(const std::string& path) {
   struct stat file {};
   if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
   return file.st_mode & 07777;
-}
-
-// The whole text of the regular file at path, read from one opening without waiting for a
-// writer (a pipe would block for ever); nothing, with error set, when it cannot be read.
-std::optional<std::string> ReadText(const std::string& path, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    error = Reason(path, std::strerror(errno));
-    return std::nullopt;
-  }
-  struct stat file {};
-  std::string text;
-  if (::fstat(fd, &file) != 0) {
-    error = Reason(path, std::strerror(errno));
-  } else if (S_ISDIR(file.st_mode)) {
-    error = Reason(path, std::strerror(EISDIR));
-  } else if (!S_ISREG(file.st_mode)) {
-    error = Reason(path, "not a regular file, so it is not read");
-  } else {
-    // One byte over the limit tells a file that grew since fstat.
-    text.resize(std::min<std::size_t>(std::size_t(file.st_size), LargestProfile) + 1);
-    std::size_t got = 0;
-    while (got < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error = Reason(path, std::strerror(errno));
-      if (n <= 0) break;
-      got += std::size_t(n);
-    }
-    text.resize(got);
-    if (got > LargestProfile) error = Reason(path, "larger than 1 MB, so it is not read");
-  }
-  ::close(fd);
-  if (!error.empty()) return std::nullopt;
-  return text;
 }
 
 // The profile's lines. A missing file reads as empty; one that exists but cannot be read gives
@@ -116,8 +72,12 @@ std::optional<IniFile> ReadProfile(const std::string& path, std::string& error) 
   error.clear();
   struct stat file {};
   if (::stat(path.c_str(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) return IniFile{};
-  std::optional<std::string> text = ReadText(path, error);
-  if (!text) return std::nullopt;
+  std::string why;
+  std::optional<std::string> text = ReadWholeFile(path, LargestProfile, why);
+  if (!text) {
+    error = Reason(path, why);
+    return std::nullopt;
+  }
   if (text->starts_with("\xFF\xFE") || text->starts_with("\xFE\xFF")) {
     error = Reason(path, "written in UTF-16, which is not read; save it as UTF-8");
     return std::nullopt;

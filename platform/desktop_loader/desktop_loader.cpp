@@ -41,8 +41,10 @@ bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
         LUMIVANE_MODULE_DIR_FROM_PROGRAM + "); 'lumivane sun' and 'lumivane snapshot' work without it");
     return false;
   }
-  // Every symbol now, so that a module that does not fit fails here with a reason.
-  void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The module binds its own symbols at load (it is linked with -z now), so that one that does
+  // not fit the program fails here with a reason; the libraries it brings bind theirs lazily,
+  // as they would under a program linked to them: binding all of them now costs the start.
+  void* module = dlopen(path->c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!module) {
     Say("cannot load the clock's desktop module: " + std::string(dlerror()));
     return false;

@@ -31,6 +31,11 @@ void Remember(std::deque<SDL_Point>& asked, SDL_Point p) {
   if (asked.size() > AskedKept) asked.pop_front();
 }
 
+// Whether the user may size the window now: a menu and a minimized window never.
+bool Sizable(bool menu, HWND window) {
+  return !menu && (GetWindowLong(window, GWL_STYLE) & WS_THICKFRAME) && !IsIconic(window);
+}
+
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -60,18 +65,21 @@ void SdlWindows::BitmapDeleter::operator()(HBITMAP bitmap) const { DeleteObject(
 
 void SdlWindows::PrepareMenus(int count) {
   for (int i = 0; i < count; ++i)
-    if (Shown s = Create(true); s.window) spare_.push_back(std::move(s));
+    if (Shown s = Create(true, {ParkedAt, ParkedAt, 1, 1}, false, ""); s.window) spare_.push_back(std::move(s));
 }
 
 // Without a window manager SDL gives every window it maps the keyboard, and SDL's keyboard
 // resets on that focus change would reach the open menu as key strokes (an Alt press closes
 // it). So menu windows are mapped once, parked off screen, and only moved in and out.
-SdlWindows::Shown SdlWindows::Create(bool menu) {
+SdlWindows::Shown SdlWindows::Create(bool menu, SDL_Rect at, bool sizable, const std::string& title) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+  if (sizable) flags |= SDL_WINDOW_RESIZABLE;
   Shown s;
   s.menu = menu;
-  s.window.reset(SDL_CreateWindow("", ParkedAt, ParkedAt, 1, 1, flags));
+  s.sizable = sizable;
+  s.title = title;
+  s.window.reset(SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, flags));
   if (!s.window) return s;
   if (menu) {
     SDL_ShowWindow(s.window.get());
@@ -95,7 +103,7 @@ void SdlWindows::Hide(Shown& s) {
   }
 }
 
-SdlWindows::Shown& SdlWindows::Ensure(HWND window) {
+SdlWindows::Shown& SdlWindows::Ensure(HWND window, const RECT& r) {
   auto found = byWindow_.find(window.value);
   if (found != byWindow_.end()) return found->second;
   bool menu = !TakesActivation(window);
@@ -104,15 +112,23 @@ SdlWindows::Shown& SdlWindows::Ensure(HWND window) {
   if (spare != spare_.end()) {
     s = std::move(*spare);
     spare_.erase(spare);
+    // A reused window keeps no title of its last use, an empty one included.
+    s.title = GetWindowText(window);
+    if (s.window) SDL_SetWindowTitle(s.window.get(), s.title.c_str());
+  } else if (menu) {
+    s = Create(true, {ParkedAt, ParkedAt, 1, 1}, false, GetWindowText(window));
   } else {
-    s = Create(menu);
+    // Made where it shows: every later move or size of an SDL window waits for the X
+    // server's answer, several round trips each.
+    const SDL_Rect area = RealArea(r);
+    s = Create(false, area, Sizable(false, window), GetWindowText(window));
+    s.placed = r;
+    Remember(s.asked, {area.x, area.y});
+    Remember(s.askedSizes, {area.w, area.h});
   }
   if (s.window) {
     bySdlId_[SDL_GetWindowID(s.window.get())] = window.value;
     SetIcon(s.window.get(), window);
-    // A reused window keeps no title of its last use, an empty one included.
-    s.title = GetWindowText(window);
-    SDL_SetWindowTitle(s.window.get(), s.title.c_str());
   }
   return byWindow_.emplace(window.value, std::move(s)).first->second;
 }
@@ -140,7 +156,7 @@ void SdlWindows::Place(Shown& s, HWND window, RECT r) {
 }
 
 void SdlWindows::UpdateLimits(Shown& s, HWND window) {
-  bool sizable = !s.menu && (GetWindowLong(window, GWL_STYLE) & WS_THICKFRAME) && !IsIconic(window);
+  bool sizable = Sizable(s.menu, window);
   if (sizable != s.sizable) {
     s.sizable = sizable;
     SDL_SetWindowResizable(s.window.get(), sizable ? SDL_TRUE : SDL_FALSE);
@@ -214,15 +230,15 @@ void SdlWindows::Present(HWND window) {
     if (focused_ == window) focused_ = HWND();
     return;
   }
-  Shown& s = Ensure(window);
+  RECT r;
+  GetWindowRect(window, &r);
+  Shown& s = Ensure(window, r);
   if (!s.window) return;
   std::string title = GetWindowText(window);
   if (title != s.title) {
     s.title = title;
     SDL_SetWindowTitle(s.window.get(), title.c_str());
   }
-  RECT r;
-  GetWindowRect(window, &r);
   Place(s, window, r);
   if (!s.shown) {
     // Hidden and shown again (or reused) before the hide was carried out: it stays.

@@ -106,9 +106,11 @@ class SdlWindows {
     int corrections = 0;   // of the window manager's placing, since shown
   };
 
-  Shown& Ensure(HWND window);
+  // The record of a window about to show at `r` (logical screen pixels), made if missing.
+  Shown& Ensure(HWND window, const RECT& r);
   void FocusActive();
-  Shown Create(bool menu);
+  // A new SDL window, hidden, at `at` (real pixels) with the title.
+  Shown Create(bool menu, SDL_Rect at, bool sizable, const std::string& title);
   void Hide(Shown& s);
   void Place(Shown& s, HWND window, RECT r);
   // A logical screen rectangle in real pixels.

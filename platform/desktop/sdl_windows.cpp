@@ -199,7 +199,7 @@ void SdlWindows::Draw(Shown& s, HWND window) {
     s.picture = picture;
   }
   if (s.scaled)
-    ComposeWindow(window, s.scaled->Pixels(), {0, 0});
+    ComposeWindowInto(window, s.scaled->Pixels());
   else
     ComposeWindow(window, s.pixels.get(), {0, 0});
   Render(s);

@@ -81,7 +81,8 @@ bool ShareMemory(Display* display, XShmSegmentInfo& shared, std::size_t bytes) {
 }  // namespace
 
 XScaledPicture::XScaledPicture(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
-XScaledPicture::~XScaledPicture() = default;
+// Windows placed in the picture (ComposeWindowInto) leave before its memory goes.
+XScaledPicture::~XScaledPicture() { ReleasePicture(Pixels()); }
 
 std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, int width, int height) {
   SDL_SysWMinfo info;
@@ -134,7 +135,8 @@ std::unique_ptr<XScaledPicture> XScaledPicture::For(SDL_Window* window, int widt
 }
 
 PixelRows XScaledPicture::Pixels() {
-  return {reinterpret_cast<COLORREF*>(parts_->image.data), parts_->image.width, parts_->image.height};
+  return {reinterpret_cast<COLORREF*>(parts_->image.data), parts_->image.width, parts_->image.height,
+          parts_->image.width};
 }
 
 void XScaledPicture::Show(POINT origin, int scale, SIZE window) {

@@ -89,9 +89,14 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
                                  from.clip.top, from.clip.bottom);
   // Within one bitmap, read from a copy so that written pixels are never read again.
   PixelBuffer snapshot;
-  if (to.bitmap == from.bitmap) snapshot = from.bitmap->pixels;
-  const COLORREF* source = snapshot.empty() ? from.bitmap->pixels.data() : snapshot.data();
-  const std::int64_t stride = from.bitmap->width;
+  if (to.bitmap == from.bitmap) {
+    const std::size_t w = std::size_t(from.bitmap->width);
+    snapshot.resize(w * std::size_t(from.bitmap->height));
+    for (int y = 0; y < from.bitmap->height; ++y)
+      std::memcpy(snapshot.data() + std::size_t(y) * w, from.bitmap->Row(y), w * sizeof(COLORREF));
+  }
+  const COLORREF* source = snapshot.empty() ? from.bitmap->Row(0) : snapshot.data();
+  const std::int64_t stride = snapshot.empty() ? from.bitmap->Stride() : from.bitmap->width;
   for (std::size_t j = 0; j < rows.source.size(); ++j) {
     const Range& r = rows.source[j];
     if (r.first >= r.last) continue;

@@ -13,6 +13,7 @@
 // Single-threaded, like the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -158,9 +159,30 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 
 // Size of a bitmap; FALSE for a bad handle.
 BOOL GetObject(HBITMAP bitmap, BITMAP* out);
-// The pixels of a bitmap, row-major, width x height; empty for a bad handle. For backends
-// and tests: the span is invalidated when the bitmap is deleted.
+// The pixels of a bitmap in its own memory, row-major, width x height; empty for a bad
+// handle or a placed bitmap. For backends and tests: the span is invalidated when the bitmap
+// is deleted or placed.
 std::span<COLORREF> BitmapPixels(HBITMAP bitmap);
+
+// Pixel rows in memory: `height` rows of `width` pixels, top row first, each `stride` pixels
+// after the one above.
+struct PixelRows {
+  COLORREF* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  COLORREF* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
+};
+// Where a bitmap's pixels are now: its own memory or where it was placed; empty for a bad
+// handle.
+PixelRows BitmapRows(HBITMAP bitmap);
+// Moves a bitmap's pixels into rows another keeps (`into`, at least the bitmap's size),
+// copying them: from then on it draws there, and its own memory is given up, until
+// TakeBackBitmap. The caller keeps that memory until then. FALSE for a bad handle or rows
+// too small.
+BOOL PlaceBitmap(HBITMAP bitmap, PixelRows into);
+// Moves a placed bitmap's pixels back into memory of its own, copying them.
+void TakeBackBitmap(HBITMAP bitmap);
 
 // --- For the window layer and tests --------------------------------------------------------
 

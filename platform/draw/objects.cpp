@@ -2,6 +2,7 @@
 #include "platform/draw/objects.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace plat::draw {
@@ -321,8 +322,47 @@ BOOL GetObject(HBITMAP handle, BITMAP* out) {
 
 std::span<COLORREF> BitmapPixels(HBITMAP handle) {
   Bitmap* bitmap = Bitmaps().Find(handle);
-  if (!bitmap) return {};
+  if (!bitmap || bitmap->placed.pixels) return {};
   return bitmap->pixels;
+}
+
+PixelRows BitmapRows(HBITMAP handle) {
+  Bitmap* bitmap = Bitmaps().Find(handle);
+  if (!bitmap) return {};
+  if (bitmap->placed.pixels) return bitmap->placed;
+  return {bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width};
+}
+
+namespace {
+
+void CopyRows(const Bitmap& from, PixelRows to) {
+  const std::size_t bytes = std::size_t(from.width) * sizeof(COLORREF);
+  for (int y = 0; y < from.height; ++y) std::memcpy(to.Row(y), from.Row(y), bytes);
+}
+
+}  // namespace
+
+BOOL PlaceBitmap(HBITMAP handle, PixelRows into) {
+  Bitmap* bitmap = Bitmaps().Find(handle);
+  if (!bitmap || Bitmaps().IsStock(handle) || !into.pixels || into.width < bitmap->width ||
+      into.height < bitmap->height || into.stride < into.width)
+    return FALSE;
+  into.width = bitmap->width;
+  into.height = bitmap->height;
+  CopyRows(*bitmap, into);
+  if (!bitmap->placed.pixels) KeptPixels().Keep(std::move(bitmap->pixels));
+  bitmap->pixels = PixelBuffer();
+  bitmap->placed = into;
+  return TRUE;
+}
+
+void TakeBackBitmap(HBITMAP handle) {
+  Bitmap* bitmap = Bitmaps().Find(handle);
+  if (!bitmap || !bitmap->placed.pixels) return;
+  PixelBuffer own = KeptPixels().Take(std::size_t(bitmap->width) * std::size_t(bitmap->height));
+  CopyRows(*bitmap, {own.data(), bitmap->width, bitmap->height, bitmap->width});
+  bitmap->pixels = std::move(own);
+  bitmap->placed = PixelRows();
 }
 
 namespace {

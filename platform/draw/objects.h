@@ -48,11 +48,14 @@ struct Bitmap : Selectable {
   Bitmap() = default;
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
-  ~Bitmap();  // its pixel memory is kept for a new bitmap of the same size
+  ~Bitmap();  // its own pixel memory is kept for a new bitmap of the same size
   int width = 0;
   int height = 0;
-  PixelBuffer pixels;
-  COLORREF* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
+  PixelBuffer pixels;  // its own memory: empty while placed
+  PixelRows placed;    // else its rows in memory another keeps (PlaceBitmap)
+  std::ptrdiff_t Stride() const { return placed.pixels ? placed.stride : width; }
+  COLORREF* Row(int y) { return (placed.pixels ? placed.pixels : pixels.data()) + std::ptrdiff_t(y) * Stride(); }
+  const COLORREF* Row(int y) const { return const_cast<Bitmap*>(this)->Row(y); }
 };
 
 struct Pen : Selectable {

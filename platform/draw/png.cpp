@@ -39,7 +39,7 @@ bool EncodeRows(png_structp png, png_infop info, const Bitmap& bitmap, const REC
   png_set_bgr(png);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (int y = r.top; y < r.bottom; ++y) {
-    const COLORREF* row = bitmap.pixels.data() + std::size_t(y) * std::size_t(bitmap.width) + std::size_t(r.left);
+    const COLORREF* row = bitmap.Row(y) + r.left;
     png_write_row(png, reinterpret_cast<png_const_bytep>(row));
   }
   png_write_end(png, nullptr);

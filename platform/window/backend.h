@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/draw/gdi.h"
 #include "platform/types.h"
 #include "platform/window/program.h"
 #include "platform/window/user.h"
@@ -46,17 +47,18 @@ SYSTEMTIME SystemWallClock();
 Backend& CurrentBackend();
 void InstallBackend(Backend* backend);
 
-// Pixels laid out as a bitmap's: `height` rows of `width`, top row first, no gaps.
-struct PixelRows {
-  COLORREF* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-};
-
 // Draws a top-level window as it shows on screen (frame, client and children, or its icon
 // when minimized) into target with its top-left corner at `at`.
 void ComposeWindow(HWND window, PixelRows target, POINT at);
 void ComposeWindow(HWND window, HBITMAP target, POINT at);
+// Draws a top-level window into `picture`, its top-left corner at the picture's, where the
+// caller keeps that memory for this window from one picture to the next: a child window that
+// nothing covers is placed in it (PlaceBitmap), drawing straight into the picture, so that
+// its pixels need no copy at all. Before that memory is freed or given to anything else,
+// ReleasePicture.
+void ComposeWindowInto(HWND window, PixelRows picture);
+// Windows placed in `picture` take their pixels back into memory of their own.
+void ReleasePicture(PixelRows picture);
 // What part of a top-level window a screen point is on (an HT... code), for a desktop
 // backend's move and size hit testing.
 LRESULT HitTestWindow(HWND window, POINT screen);

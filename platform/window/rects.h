@@ -14,6 +14,10 @@ inline bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.r
 
 inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+inline bool Within(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
 inline RECT Offset(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 inline RECT Intersect(const RECT& a, const RECT& b) {

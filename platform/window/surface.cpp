@@ -30,35 +30,72 @@ void EnsureFrames(Window& w) {
 // Row by row: a plain copy needs no device contexts, and this runs for every window on every
 // picture shown.
 void CopySurface(const Window& w, PixelRows target, POINT at, RECT clip) {
-  BITMAP size;
-  if (!GetObject(w.surface, &size)) return;
-  const RECT part = Intersect(clip, {at.x, at.y, at.x + size.bmWidth, at.y + size.bmHeight});
+  const PixelRows source = BitmapRows(w.surface);
+  const RECT part = Intersect(clip, {at.x, at.y, at.x + source.width, at.y + source.height});
   if (IsEmpty(part)) return;
-  const COLORREF* source = BitmapPixels(w.surface).data();
   const std::size_t bytes = std::size_t(part.right - part.left) * sizeof(COLORREF);
   for (int y = part.top; y < part.bottom; ++y)
-    std::memcpy(target.pixels + std::size_t(y) * std::size_t(target.width) + std::size_t(part.left),
-                source + std::size_t(y - at.y) * std::size_t(size.bmWidth) + std::size_t(part.left - at.x), bytes);
+    std::memcpy(target.Row(y) + part.left, source.Row(y - at.y) + (part.left - at.x), bytes);
 }
 
-void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip) {
+struct ShownChild {
+  const Window* window;
+  RECT area;  // its surface in target pixels
+  bool placed = false;
+};
+
+// Whether a child draws straight into a lasting picture: wholly shown in it, and nothing
+// drawn over it there, neither a sibling nor a child of its own.
+bool Placeable(const ShownChild& c, const std::vector<ShownChild>& shown, const RECT& childClip) {
+  if (!Within(c.area, childClip)) return false;
+  for (HWND g : c.window->children)
+    if (const Window* grandchild = Find(g); grandchild && (grandchild->style & WS_VISIBLE)) return false;
+  return std::none_of(shown.begin(), shown.end(),
+                      [&](const ShownChild& o) { return &o != &c && !IsEmpty(Intersect(o.area, c.area)); });
+}
+
+PixelRows RowsAt(PixelRows picture, const RECT& area) {
+  return {picture.Row(area.top) + area.left, area.right - area.left, area.bottom - area.top, picture.stride};
+}
+
+bool Inside(PixelRows rows, PixelRows picture) {
+  return rows.pixels >= picture.pixels && rows.pixels < picture.Row(picture.height);
+}
+
+// `placeChildren`: target is the window's lasting picture (ComposeWindowInto).
+void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip, bool placeChildren) {
   const RECT client = ClientArea(w);
   const RECT childClip = Intersect(clip, Offset(client, at.x, at.y));
-  std::vector<std::pair<const Window*, POINT>> shown;
+  std::vector<ShownChild> shown;
   for (HWND c : w.children) {
     const Window* child = Find(c);
     if (!child || !(child->style & WS_VISIBLE)) continue;
-    shown.push_back({child, {at.x + client.left + child->rect.left, at.y + client.top + child->rect.top}});
+    const POINT childAt{at.x + client.left + child->rect.left, at.y + client.top + child->rect.top};
+    const PixelRows size = BitmapRows(child->surface);
+    shown.push_back({child, {childAt.x, childAt.y, childAt.x + size.width, childAt.y + size.height}});
+  }
+  if (placeChildren)
+    for (ShownChild& c : shown) c.placed = Placeable(c, shown, childClip);
+  // A child placed in the picture that is no longer to be, or not there, takes its pixels
+  // back before anything is drawn over them.
+  for (HWND c : w.children) {
+    const Window* child = Find(c);
+    if (!child || !Inside(BitmapRows(child->surface), target)) continue;
+    auto found = std::find_if(shown.begin(), shown.end(), [&](const ShownChild& s) { return s.window == child; });
+    if (found == shown.end() || !found->placed ||
+        BitmapRows(child->surface).pixels != target.Row(found->area.top) + found->area.left)
+      TakeBackBitmap(child->surface);
   }
   // Where the children's surfaces go, this one's pixels are never seen: they are not copied.
   std::vector<RECT> seen{clip};
-  for (const auto& [child, childAt] : shown) {
-    BITMAP size;
-    if (GetObject(child->surface, &size))
-      Subtract(seen, Intersect(childClip, {childAt.x, childAt.y, childAt.x + size.bmWidth, childAt.y + size.bmHeight}));
-  }
+  for (const ShownChild& c : shown) Subtract(seen, Intersect(childClip, c.area));
   for (const RECT& part : seen) CopySurface(w, target, at, part);
-  for (const auto& [child, childAt] : shown) ComposeTree(*child, target, childAt, childClip);
+  for (const ShownChild& c : shown) {
+    if (!c.placed)
+      ComposeTree(*c.window, target, {c.area.left, c.area.top}, childClip, false);
+    else if (!Inside(BitmapRows(c.window->surface), target))
+      PlaceBitmap(c.window->surface, RowsAt(target, c.area));
+  }
 }
 
 }  // namespace
@@ -102,16 +139,30 @@ void PresentChanged() {
 namespace plat {
 using namespace detail;
 
-void ComposeWindow(HWND window, PixelRows target, POINT at) {
+namespace {
+
+void Compose(HWND window, PixelRows target, POINT at, bool lasting) {
   Window* w = Find(window);
-  if (!w || !target.pixels || target.width <= 0 || target.height <= 0) return;
+  if (!w || !target.pixels || target.width <= 0 || target.height <= 0 || target.stride < target.width) return;
   EnsureFrames(*w);
-  ComposeTree(*w, target, at, {0, 0, target.width, target.height});
+  ComposeTree(*w, target, at, {0, 0, target.width, target.height}, lasting);
 }
 
-void ComposeWindow(HWND window, HBITMAP target, POINT at) {
-  BITMAP size;
-  if (GetObject(target, &size)) ComposeWindow(window, {BitmapPixels(target).data(), size.bmWidth, size.bmHeight}, at);
+}  // namespace
+
+void ComposeWindow(HWND window, PixelRows target, POINT at) { Compose(window, target, at, false); }
+
+void ComposeWindow(HWND window, HBITMAP target, POINT at) { Compose(window, BitmapRows(target), at, false); }
+
+void ComposeWindowInto(HWND window, PixelRows picture) { Compose(window, picture, {0, 0}, true); }
+
+void ReleasePicture(PixelRows picture) {
+  if (!picture.pixels) return;
+  for (HWND top : TopLevelWindows())
+    if (const Window* w = Find(top))
+      for (HWND c : w->children)
+        if (const Window* child = Find(c); child && Inside(BitmapRows(child->surface), picture))
+          TakeBackBitmap(child->surface);
 }
 
 LRESULT HitTestWindow(HWND window, POINT screen) {

@@ -109,6 +109,42 @@ TEST(DrawObjects, BitmapSizesOutOfRangeGiveNoBitmap) {
   DeleteObject(bitmap);
 }
 
+// A bitmap placed in rows another keeps draws there, row by row at their stride, until it
+// takes its pixels back; drawing reads and writes the same pixels either way.
+TEST(DrawObjects, APlacedBitmapDrawsIntoItsRowsUntilTakenBack) {
+  constexpr int Stride = 6;
+  std::vector<COLORREF> rows(Stride * 4, RGB(9, 9, 9));
+  const PixelRows into{rows.data() + Stride + 1, 4, 3, Stride};  // from (1, 1), 4 x 3
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, 3, 2);
+  const HBITMAP previous = SelectObject(dc, bitmap);
+  SetPixel(dc, 2, 1, RGB(0, 0, 7));
+  EXPECT_FALSE(PlaceBitmap(bitmap, {into.pixels, 2, 3, Stride}));  // too narrow
+  EXPECT_FALSE(PlaceBitmap(previous, into));  // the stock bitmap of a new context
+  ASSERT_TRUE(PlaceBitmap(bitmap, into));
+  EXPECT_TRUE(BitmapPixels(bitmap).empty());
+  EXPECT_EQ(rows[2 * Stride + 3], RGB(0, 0, 7));  // copied there
+  const RECT top{0, 0, 3, 1};
+  FillRect(dc, &top, GetStockBrush(WHITE_BRUSH));
+  // Doubled within itself: the top row's left two pixels onto its bottom row.
+  StretchBlt(dc, 0, 1, 2, 1, dc, 0, 0, 1, 1, SRCCOPY);
+  const std::vector<COLORREF> expected{
+      RGB(9, 9, 9), RGB(9, 9, 9),       RGB(9, 9, 9),       RGB(9, 9, 9),       RGB(9, 9, 9), RGB(9, 9, 9),
+      RGB(9, 9, 9), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(9, 9, 9), RGB(9, 9, 9),
+      RGB(9, 9, 9), RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 7),       RGB(9, 9, 9), RGB(9, 9, 9),
+      RGB(9, 9, 9), RGB(9, 9, 9),       RGB(9, 9, 9),       RGB(9, 9, 9),       RGB(9, 9, 9), RGB(9, 9, 9)};
+  EXPECT_EQ(rows, expected);
+
+  TakeBackBitmap(bitmap);
+  std::fill(rows.begin(), rows.end(), RGB(1, 1, 1));
+  EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 2, 1), RGB(0, 0, 7));
+  EXPECT_EQ(BitmapPixels(bitmap).size(), 6u);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 // A bitmap deleted leaves its pixel memory to the next one of its size, which still starts
 // black and is counted as any other; a bitmap still selected keeps its own.
 TEST(DrawObjects, ANewBitmapOfADeletedOnesSizeReusesItsMemory) {

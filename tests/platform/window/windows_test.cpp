@@ -1,5 +1,7 @@
 // Windows and their tree: creation order, frames, sizing limits, showing, destruction.
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <tuple>
 
 #include "platform/window/backend.h"
@@ -99,7 +101,7 @@ TEST_F(WindowsTest, ComposingCopiesEachCoveredPixelFromItsPlaceAndNoOther) {
   for (POINT at : {POINT{-20, -10}, POINT{25, 5}, POINT{-195, 5}, POINT{-5, -75}, POINT{50, 0}}) {
     SCOPED_TRACE(::testing::Message() << "window at " << at.x << "," << at.y);
     std::vector<COLORREF> pixels(Width * Height, Untouched);
-    ComposeWindow(window, PixelRows{pixels.data(), Width, Height}, at);
+    ComposeWindow(window, PixelRows{pixels.data(), Width, Height, Width}, at);
     int wrong = 0;
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < Width; ++x) {
@@ -115,6 +117,109 @@ TEST_F(WindowsTest, ComposingCopiesEachCoveredPixelFromItsPlaceAndNoOther) {
       }
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// A window composed again and again into memory kept for it shows exactly what a fresh
+// composition shows, whatever happens to its children in between; and a child that nothing
+// covers draws straight into that memory.
+TEST_F(WindowsTest, ALastingPictureShowsWhatAFreshOneShowsAndAnUncoveredChildDrawsStraightIntoIt) {
+  constexpr int Width = 120, Height = 80;
+  HWND window = MakeWindow("Parent", WS_POPUP | WS_VISIBLE, {0, 0, Width, Height});
+  HWND view = MakeWindow("Child", WS_CHILD | WS_VISIBLE, {10, 10, 60, 40}, window);
+  HWND bar = MakeWindow("Child", WS_CHILD | WS_VISIBLE, {0, 60, Width, Height}, window);
+  Drain();
+  // Every pixel of each window a colour of its own.
+  auto paint = [](HWND w, int which) {
+    RECT r;
+    GetClientRect(w, &r);
+    HDC dc = GetDC(w);
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) SetPixel(dc, x, y, RGB(x, y, which));
+    ReleaseDC(w, dc);
+  };
+  auto paintAll = [&] {
+    paint(window, 7);
+    if (IsWindow(view)) paint(view, 99);
+    paint(bar, 200);
+  };
+  std::vector<COLORREF> picture(Width * Height, RGB(1, 2, 3));
+  const PixelRows rows{picture.data(), Width, Height, Width};
+  auto showsAsFresh = [&](const char* step) {
+    ComposeWindowInto(window, rows);
+    std::vector<COLORREF> fresh(Width * Height, RGB(1, 2, 3));
+    ComposeWindow(window, PixelRows{fresh.data(), Width, Height, Width}, {0, 0});
+    const auto wrong = std::inner_product(picture.begin(), picture.end(), fresh.begin(), 0, std::plus<>(),
+                                          std::not_equal_to<>());
+    EXPECT_EQ(wrong, 0) << step;
+  };
+  // Drawn into the view at (5, 5) without composing: seen in the picture or not. The view
+  // is at (10, 10) whenever this is asked.
+  auto drawsStraightIn = [&] {
+    const COLORREF before = picture[15 * Width + 15];
+    HDC dc = GetDC(view);
+    const COLORREF own = GetPixel(dc, 5, 5);
+    SetPixel(dc, 5, 5, before ^ 0xFFFFFF);
+    const bool seen = picture[15 * Width + 15] != before;
+    SetPixel(dc, 5, 5, own);
+    ReleaseDC(view, dc);
+    return seen;
+  };
+  // The view's own pattern, where it is in the picture (at `at`).
+  auto showsTheView = [&](POINT at) {
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 50; ++x) wrong += picture[std::size_t((at.y + y) * Width + at.x + x)] != RGB(x, y, 99);
+    return wrong == 0;
+  };
+
+  paintAll();
+  showsAsFresh("first");
+  EXPECT_TRUE(showsTheView({10, 10}));
+  EXPECT_TRUE(drawsStraightIn());
+  showsAsFresh("drawn into the view");
+
+  MoveWindow(bar, 40, 30, 80, 30, TRUE);  // now over the view
+  Drain();
+  paintAll();
+  showsAsFresh("a sibling over the view");
+  EXPECT_FALSE(drawsStraightIn());
+
+  MoveWindow(bar, 0, 60, Width, 20, TRUE);
+  Drain();
+  paintAll();
+  showsAsFresh("apart again");
+  EXPECT_TRUE(drawsStraightIn());
+
+  // Hidden and moved, the view keeps its pixels (nothing repaints it here).
+  ShowWindow(view, SW_HIDE);
+  showsAsFresh("the view hidden");
+  EXPECT_EQ(picture[15 * Width + 15], RGB(15, 15, 7));
+  ShowWindow(view, SW_SHOW);
+  showsAsFresh("shown again");
+  EXPECT_TRUE(showsTheView({10, 10}));
+
+  MoveWindow(view, 20, 15, 50, 30, FALSE);  // moved, same size
+  showsAsFresh("moved");
+  EXPECT_TRUE(showsTheView({20, 15}));
+  MoveWindow(view, 20, 15, 200, 30, TRUE);  // out of the parent's client area
+  Drain();
+  paintAll();
+  showsAsFresh("partly outside");
+  MoveWindow(view, 10, 10, 50, 30, TRUE);
+  Drain();
+  paintAll();
+  showsAsFresh("back inside");
+
+  // Released, the memory can be reused: the view keeps its pixels.
+  ReleasePicture(rows);
+  std::fill(picture.begin(), picture.end(), RGB(1, 2, 3));
+  showsAsFresh("after the release");
+  EXPECT_TRUE(showsTheView({10, 10}));
+  EXPECT_TRUE(drawsStraightIn());
+
+  DestroyWindow(view);
+  Drain();
+  showsAsFresh("the view destroyed");
 }
 
 TEST_F(WindowsTest, OwnedWindowsOpenInsideTheWorkAreaAndTheMainWindowWhereItWasPut) {

@@ -1,7 +1,10 @@
 // Every window draws into a bitmap of its own, frame included; the screen shows a top-level
 // window as its surface with its children's surfaces laid over it, each clipped to its
-// parent's client area. So parents, children and siblings never draw over one another.
+// parent's client area. So parents, children and siblings never draw over one another. A
+// child that nothing covers has its bitmap placed in the top-level window's lasting picture,
+// so that what it draws is already where it shows.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -58,8 +61,11 @@ PixelRows RowsAt(PixelRows picture, const RECT& area) {
   return {picture.Row(area.top) + area.left, area.right - area.left, area.bottom - area.top, picture.stride};
 }
 
+// Compared as addresses: the rows may lie in any memory at all.
 bool Inside(PixelRows rows, PixelRows picture) {
-  return rows.pixels >= picture.pixels && rows.pixels < picture.Row(picture.height);
+  const auto at = reinterpret_cast<std::uintptr_t>(rows.pixels);
+  return at >= reinterpret_cast<std::uintptr_t>(picture.pixels) &&
+         at < reinterpret_cast<std::uintptr_t>(picture.Row(picture.height));
 }
 
 // `placeChildren`: target is the window's lasting picture (ComposeWindowInto).

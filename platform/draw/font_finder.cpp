@@ -61,10 +61,10 @@ std::vector<std::string> FontconfigInputs() {
   Append(paths, FcConfigGetCacheDirs(config));
   // A user's configuration that does not exist yet is read once it does.
   const std::string home = Env("HOME"), xdg = Env("XDG_CONFIG_HOME");
-  const std::string config_home = !xdg.empty() ? xdg : !home.empty() ? home + "/.config" : "";
-  if (!config_home.empty()) {
-    paths.push_back(config_home + "/fontconfig/fonts.conf");
-    paths.push_back(config_home + "/fontconfig/conf.d");
+  const std::string configHome = !xdg.empty() ? xdg : !home.empty() ? home + "/.config" : "";
+  if (!configHome.empty()) {
+    paths.push_back(configHome + "/fontconfig/fonts.conf");
+    paths.push_back(configHome + "/fontconfig/conf.d");
   }
   if (!home.empty()) {
     paths.push_back(home + "/.fonts.conf");

@@ -2,6 +2,7 @@
 // dropped as soon as anything fontconfig read has changed, and used without fontconfig while
 // they hold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,7 +130,8 @@ TEST(FontFinder, AsksFontconfigAgainWhenTheKeptChoicesNoLongerHoldOrCannotBeRead
   KeptFile f;
   const std::optional<FontFile> real = FontFinder("").Find(f.request);
   ASSERT_TRUE(real);
-  for (const char* change : {"watched file changed", "chosen file gone", "kept file garbled", "kept file a folder"}) {
+  for (const char* change :
+       {"watched file changed", "chosen file gone", "kept file garbled", "kept file a folder", "kept file a pipe"}) {
     SCOPED_TRACE(change);
     f.KeepStandIn();
     const std::string what = change;
@@ -140,8 +142,13 @@ TEST(FontFinder, AsksFontconfigAgainWhenTheKeptChoicesNoLongerHoldOrCannotBeRead
       std::filesystem::remove(f.kept);
       std::filesystem::create_directory(f.kept);
     }
+    if (what == "kept file a pipe") {  // neither read nor written: no wait for a writer
+      std::filesystem::remove(f.kept);
+      ASSERT_EQ(::mkfifo(f.kept.c_str(), 0600), 0);
+    }
     EXPECT_EQ(FontFinder(f.kept).Find(f.request), real);
-    if (what == "kept file a folder") {
+    if (what == "kept file a folder" || what == "kept file a pipe") {
+      EXPECT_FALSE(std::filesystem::is_regular_file(f.kept));
       std::filesystem::remove(f.kept);
       continue;
     }

@@ -43,7 +43,8 @@ void CopySurface(const Window& w, PixelRows target, POINT at, RECT clip) {
 
 struct ShownChild {
   const Window* window;
-  RECT area;  // its surface in target pixels
+  PixelRows rows;  // where its surface's pixels are now
+  RECT area;       // its surface in target pixels
   bool placed = false;
 };
 
@@ -77,20 +78,21 @@ void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip, bool pl
     const Window* child = Find(c);
     if (!child || !(child->style & WS_VISIBLE)) continue;
     const POINT childAt{at.x + client.left + child->rect.left, at.y + client.top + child->rect.top};
-    const PixelRows size = BitmapRows(child->surface);
-    shown.push_back({child, {childAt.x, childAt.y, childAt.x + size.width, childAt.y + size.height}});
+    const PixelRows rows = BitmapRows(child->surface);
+    shown.push_back({child, rows, {childAt.x, childAt.y, childAt.x + rows.width, childAt.y + rows.height}});
   }
-  if (placeChildren)
+  // Only a lasting picture's own children are ever placed in it. One that is no longer to
+  // be, or not where it shows now, takes its pixels back before anything is drawn over them.
+  if (placeChildren) {
     for (ShownChild& c : shown) c.placed = Placeable(c, shown, childClip);
-  // A child placed in the picture that is no longer to be, or not there, takes its pixels
-  // back before anything is drawn over them.
-  for (HWND c : w.children) {
-    const Window* child = Find(c);
-    if (!child || !Inside(BitmapRows(child->surface), target)) continue;
-    auto found = std::find_if(shown.begin(), shown.end(), [&](const ShownChild& s) { return s.window == child; });
-    if (found == shown.end() || !found->placed ||
-        BitmapRows(child->surface).pixels != target.Row(found->area.top) + found->area.left)
-      TakeBackBitmap(child->surface);
+    for (ShownChild& c : shown)
+      if (Inside(c.rows, target) && (!c.placed || c.rows.pixels != target.Row(c.area.top) + c.area.left)) {
+        TakeBackBitmap(c.window->surface);
+        c.rows = BitmapRows(c.window->surface);
+      }
+    for (HWND h : w.children)  // hidden ones
+      if (const Window* child = Find(h); child && !(child->style & WS_VISIBLE) && Inside(BitmapRows(child->surface), target))
+        TakeBackBitmap(child->surface);
   }
   // Where the children's surfaces go, this one's pixels are never seen: they are not copied.
   std::vector<RECT> seen{clip};
@@ -99,7 +101,7 @@ void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip, bool pl
   for (const ShownChild& c : shown) {
     if (!c.placed)
       ComposeTree(*c.window, target, {c.area.left, c.area.top}, childClip, false);
-    else if (!Inside(BitmapRows(c.window->surface), target))
+    else if (!Inside(c.rows, target))
       PlaceBitmap(c.window->surface, RowsAt(target, c.area));
   }
 }

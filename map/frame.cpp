@@ -1,8 +1,10 @@
 #include "map/frame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ephemeris/solar_tick.h"
 #include "map/base_map.h"
-#include "map/night_shading.h"
 #include "map/overlays.h"
 #include "map/projection.h"
 #include "panel/readout_panel.h"
@@ -11,10 +13,55 @@
 
 using namespace plat;
 
-void TurnMapIntoFrame(HDC frameDc, HDC mapDc, int w, int h, int16_t rotationShift) {
-  // One of the two copies is empty when the shift is W or 0.
-  BitBlt(frameDc, 0, 0, w - rotationShift, h, mapDc, rotationShift, 0, SRCCOPY);
-  BitBlt(frameDc, w - rotationShift, 0, rotationShift, h, mapDc, 0, 0, SRCCOPY);
+namespace {
+
+// Writes one frame row from the left, each night run in it darkened on the way. `dark` walks
+// the row's night runs and is left at the first one not yet passed.
+class RowWriter {
+ public:
+  RowWriter(COLORREF* row, int y, const Night& night, std::vector<RegionRun>::const_iterator dark)
+      : row_(row), y_(y), night_(night), dark_(dark) {}
+
+  // Columns [left, right) from the pixels at `source` on.
+  void Put(int left, int right, const COLORREF* source) {
+    while (left < right) {
+      while (InRow() && dark_->right <= left) ++dark_;
+      const bool darkHere = InRow() && dark_->left <= left;
+      const int stop = darkHere ? std::min(right, dark_->right) : InRow() ? std::min(right, dark_->left) : right;
+      CopyPixels(row_ + left, source, stop - left, NightBrushColour, darkHere ? night_.mixMode : R2_NOP);
+      source += stop - left;
+      left = stop;
+    }
+  }
+
+ private:
+  bool InRow() const { return dark_ != night_.runs.end() && dark_->y == y_; }
+  COLORREF* row_;  // indexed by frame column
+  int y_;
+  const Night& night_;
+  std::vector<RegionRun>::const_iterator dark_;
+};
+
+}  // namespace
+
+void TurnMapIntoFrame(HDC frameDc, HBITMAP map, int w, int h, int16_t rotationShift, const Night& night) {
+  const DcRows frame = GetDcRows(frameDc);
+  const PixelRows base = BitmapRows(map);
+  if (base.width < w || base.height < h) return;  // another view's map
+  const int left = std::max(0, frame.at.x), right = std::min(w, frame.at.x + frame.rows.width);
+  const int top = std::max(0, frame.at.y), bottom = std::min(h, frame.at.y + frame.rows.height);
+  if (left >= right || top >= bottom) return;
+  const int shift = rotationShift > 0 && rotationShift < w ? rotationShift : 0;
+  auto dark = night.runs.begin();
+  for (int y = top; y < bottom; ++y) {
+    while (dark != night.runs.end() && dark->y < y) ++dark;
+    RowWriter row(frame.rows.Row(y - frame.at.y) - frame.at.x, y, night, dark);
+    // Frame columns [0, w - shift) show base columns from the shift on, the rest those before it.
+    const COLORREF* source = base.Row(y);
+    const int seam = w - shift;
+    if (left < seam) row.Put(left, std::min(right, seam), source + shift + left);
+    if (right > seam) row.Put(std::max(left, seam), right, source + std::max(left, seam) - seam);
+  }
 }
 
 void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode) {
@@ -27,16 +74,10 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_
   // copy of a frame composed off screen would leave there, without the copy.
   const HDC frameDc = CreateClippedDC(target, client);
   if (!frameDc) return;
-  const HDC mapDc = CreateCompatibleDC(target);
-  const HBITMAP previousMap = SelectObject(mapDc, MapView.MapBitmap);
-
-  TurnMapIntoFrame(frameDc, mapDc, w, h, shift);
-  ShadeNight(frameDc, client, state.declination);
+  TurnMapIntoFrame(frameDc, MapView.MapBitmap, w, h, shift, NightOf(frameDc, client, state.declination));
   DrawOverlays(frameDc, client, shift, state);
   DrawAccelerateMark(frameDc, client);
   DrawReadoutPanel(frameDc, client, state, panelMode);
 
-  SelectObject(mapDc, previousMap);
-  DeleteDC(mapDc);
   DeleteDC(frameDc);
 }

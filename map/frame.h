@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ephemeris/solar_state.h"
+#include "map/night_shading.h"
 #include "platform/types.h"
 
 // Composes the frame for state.displayClock in a view with this client rectangle (left and top
@@ -12,7 +13,8 @@
 // rectangle. Runs the solar tick on the record first. Does nothing while the base map is missing.
 void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state, std::int16_t panelMode);
 
-// Copies the W x H base map into the frame turned left by rotationShift columns: base columns
-// rotationShift to W - 1 go to columns 0 onward, columns 0 to rotationShift - 1 follow them.
-// A shift of W or 0 leaves the map unturned.
-void TurnMapIntoFrame(plat::HDC frameDc, plat::HDC mapDc, int w, int h, int16_t rotationShift);
+// Copies the W x H base map into the frame turned left by rotationShift columns, darkening
+// the night's pixels on the way: base columns rotationShift to W - 1 go to columns 0 onward,
+// columns 0 to rotationShift - 1 follow them; a shift of W or 0 leaves the map unturned.
+// Each pixel is written once, and only inside frameDc's clip.
+void TurnMapIntoFrame(plat::HDC frameDc, plat::HBITMAP map, int w, int h, int16_t rotationShift, const Night& night);

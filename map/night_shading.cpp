@@ -17,12 +17,6 @@ constexpr double EquinoxThreshold = 0.0001;
 constexpr double Pi = 3.141592653589793;
 constexpr double TwoPi = 6.283185307179586;
 
-void FillNightRect(HDC dc, HBRUSH brush, int left, int top, int right, int bottom) {
-  const HRGN region = CreateRectRgn(left, top, right, bottom);
-  FillRgn(dc, region, brush);
-  DeleteObject(region);
-}
-
 // How near a pixel boundary (in rows) a sample's row may come before it is recomputed: far
 // wider than the few units in the last place by which the arithmetic can stray.
 constexpr double RowMargin = 1e-4;
@@ -106,27 +100,25 @@ void TerminatorPolygon(const MapProjection& projection, int w, int h, double dec
 
 }  // namespace
 
-void ShadeNight(HDC frameDc, const RECT& view, double declination) {
+Night NightOf(HDC frameDc, const RECT& view, double declination) {
+  Night night;
+  night.mixMode = GetDeviceCaps(frameDc, NUMCOLORS) > 16 ? R2_MASKPEN : R2_NOTMERGEPEN;
   const int southernLimit = SouthernLimit();
-  if (!IsDrawableView(view, southernLimit)) return;
-  const MapProjection projection = ComputeProjection(view, southernLimit);
+  if (!IsDrawableView(view, southernLimit)) return night;
   const int w = view.right;
   const int h = view.bottom;
-
-  const int savedMix = GetROP2(frameDc);
-  SetROP2(frameDc, GetDeviceCaps(frameDc, NUMCOLORS) > 16 ? R2_MASKPEN : R2_NOTMERGEPEN);
-  const HBRUSH brush = CreateSolidBrush(NightBrushColour);
   if (std::fabs(declination) < EquinoxThreshold) {
     // The terminator is the two meridians 90 degrees either side of the sun.
     const int quarter = w / 4;
-    FillNightRect(frameDc, brush, 0, 0, quarter, h);
-    FillNightRect(frameDc, brush, 3 * quarter, 0, w, h);
-  } else {
-    TerminatorPolygon(projection, w, h, declination);
-    const HRGN region = CreatePolygonRgn(MapView.PolygonPoints.data(), int(MapView.PolygonPoints.size()), ALTERNATE);
-    FillRgn(frameDc, region, brush);
-    DeleteObject(region);
+    for (int y = 0; y < h; ++y) {
+      if (quarter > 0) night.runs.push_back({y, 0, quarter});
+      if (3 * quarter < w) night.runs.push_back({y, 3 * quarter, w});
+    }
+    return night;
   }
-  DeleteObject(brush);
-  SetROP2(frameDc, savedMix);
+  TerminatorPolygon(ComputeProjection(view, southernLimit), w, h, declination);
+  const HRGN region = CreatePolygonRgn(MapView.PolygonPoints.data(), int(MapView.PolygonPoints.size()), ALTERNATE);
+  night.runs = GetRegionRuns(region, {0, 0, w, h});
+  DeleteObject(region);
+  return night;
 }

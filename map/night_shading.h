@@ -2,11 +2,19 @@
 // in the middle column, so the terminator depends only on the declination and the view size.
 #pragma once
 
-#include "platform/types.h"
+#include <vector>
+
+#include "platform/draw/gdi.h"
 
 constexpr plat::COLORREF NightBrushColour = plat::RGB(128, 128, 128);
 
+// The night side of a view, and how its pixels are darkened on the frame's device.
+struct Night {
+  std::vector<plat::RegionRun> runs;  // inside the view: rows from the top, runs from the left
+  int mixMode = plat::R2_MASKPEN;     // of NightBrushColour over a night pixel
+};
+
 // On a device of more than 16 colours each night pixel keeps only the top bit of each channel
-// (picture AND brush); otherwise it becomes NOT (picture OR brush). The mix mode is restored.
-// The terminator's rows are kept for the next call and recomputed only where they change.
-void ShadeNight(plat::HDC frameDc, const plat::RECT& view, double declination);
+// (picture AND brush); otherwise it becomes NOT (picture OR brush). The terminator's rows are
+// kept for the next call and recomputed only where they change.
+Night NightOf(plat::HDC frameDc, const plat::RECT& view, double declination);

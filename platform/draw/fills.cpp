@@ -11,49 +11,13 @@ using namespace draw;
 
 namespace {
 
-struct Span {
-  int y, left, right;
-};
-
-// The runs of the polygon filled last, where it was filled: the night is the same polygon at
-// the same place frame after frame, and scanning it again cost a quarter of a frame.
-class LastPolygonSpans {
- public:
-  const std::vector<Span>& Of(const std::vector<POINT>& points, const Target& target) {
-    const bool same = target.originX == originX_ && target.originY == originY_ && SameRect(target.clip, clip_) &&
-                      std::equal(points.begin(), points.end(), points_.begin(), points_.end(),
-                                 [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; });
-    if (!same) {
-      points_ = points;
-      originX_ = target.originX;
-      originY_ = target.originY;
-      clip_ = target.clip;
-      spans_.clear();
-      ScanPolygon(points, originX_, originY_, clip_, [&](int y, int left, int right) {
-        spans_.push_back({y, left, right});
-      });
-    }
-    return spans_;
-  }
-
- private:
-  static bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-  }
-  std::vector<POINT> points_;
-  std::int64_t originX_ = 0, originY_ = 0;
-  RECT clip_{};
-  std::vector<Span> spans_;
-};
-
 BOOL FillRegion(const Dc& dc, HRGN handle, HBRUSH brushHandle) {
   const Region* region = Regions().Find(handle);
   const Brush* brush = Brushes().Find(brushHandle);
   if (!region || !brush) return FALSE;
   const Target target = TargetOf(dc);
   if (!target.bitmap || brush->null) return TRUE;
-  static LastPolygonSpans last;
-  for (const Span& s : last.Of(region->points, target))
+  for (const RegionRun& s : PolygonRuns(region->points, target.originX, target.originY, target.clip))
     MixSpan(target.bitmap->Row(s.y) + s.left, s.right - s.left, brush->colour, dc.rop2);
   return TRUE;
 }

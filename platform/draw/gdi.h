@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -173,6 +174,10 @@ struct PixelRows {
   int stride = 0;
   COLORREF* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
 };
+// Copies `count` pixels to memory apart from theirs, mixing `pen` into each by mix mode
+// `mode` (R2_NOP, or a mode that is none, copies them as they are): for code that writes a
+// whole frame itself in one pass.
+void CopyPixels(COLORREF* to, const COLORREF* from, int count, COLORREF pen, int mode);
 // Where a bitmap's pixels are now: its own memory or where it was placed; empty for a bad
 // handle.
 PixelRows BitmapRows(HBITMAP bitmap);
@@ -183,6 +188,15 @@ PixelRows BitmapRows(HBITMAP bitmap);
 BOOL PlaceBitmap(HBITMAP bitmap, PixelRows into);
 // Moves a placed bitmap's pixels back into memory of its own, copying them.
 void TakeBackBitmap(HBITMAP bitmap);
+
+// The pixels a device context draws on, cut to its clip, for code that writes a whole frame
+// itself in one pass: `rows` begins at the logical point `at`. Empty rows for a bad handle
+// or a context on nothing; valid while the context is.
+struct DcRows {
+  PixelRows rows;
+  POINT at;
+};
+DcRows GetDcRows(HDC dc);
 
 // --- For the window layer and tests --------------------------------------------------------
 
@@ -220,6 +234,14 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 // The same pixels as the polygon on its four corners; corners in any order.
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 BOOL PtInRegion(HRGN region, int x, int y);
+
+// Pixels left to right - 1 of row y.
+struct RegionRun {
+  int y, left, right;
+};
+// The region's pixels inside `within`: rows from the top, each row's runs from the left. The
+// region scanned last is remembered, so one asked for frame after frame is scanned once.
+std::vector<RegionRun> GetRegionRuns(HRGN region, const RECT& within);
 
 // Both combine brush and picture by the current mix mode.
 BOOL PaintRgn(HDC dc, HRGN region);             // the selected brush

@@ -38,4 +38,21 @@ inline void MixSpan(COLORREF* pixels, int count, COLORREF colour, int rop2) {
   }
 }
 
+// The same over pixels copied from `from` on their way to `to`.
+inline void MixCopy(COLORREF* to, const COLORREF* from, int count, COLORREF colour, int rop2) {
+  switch (rop2) {
+    case R2_NOP:
+      std::copy_n(from, count, to);
+      break;
+    case R2_MASKPEN:
+      for (int i = 0; i < count; ++i) to[i] = from[i] & colour;
+      break;
+    case R2_NOTMERGEPEN:
+      for (int i = 0; i < count; ++i) to[i] = (from[i] | colour) ^ 0xFFFFFF;
+      break;
+    default:
+      for (int i = 0; i < count; ++i) to[i] = Mix(rop2, colour, from[i]);
+  }
+}
+
 }  // namespace plat::draw

@@ -333,6 +333,14 @@ PixelRows BitmapRows(HBITMAP handle) {
   return {bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width};
 }
 
+DcRows GetDcRows(HDC dc) {
+  const Target target = TargetOf(dc);
+  if (!target.bitmap) return {};
+  const RECT& c = target.clip;
+  return {{target.bitmap->Row(c.top) + c.left, c.right - c.left, c.bottom - c.top, int(target.bitmap->Stride())},
+          {int(c.left - target.originX), int(c.top - target.originY)}};
+}
+
 namespace {
 
 void CopyRows(const Bitmap& from, PixelRows to) {

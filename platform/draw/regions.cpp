@@ -6,6 +6,31 @@
 
 namespace plat {
 
+namespace draw {
+
+const std::vector<RegionRun>& PolygonRuns(const std::vector<POINT>& points, std::int64_t offsetX, std::int64_t offsetY,
+                                          const RECT& clip) {
+  static std::vector<POINT> lastPoints;
+  static std::int64_t lastX = 0, lastY = 0;
+  static RECT lastClip{};
+  static std::vector<RegionRun> runs;
+  auto samePoint = [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; };
+  const bool same = offsetX == lastX && offsetY == lastY && clip.left == lastClip.left && clip.top == lastClip.top &&
+                    clip.right == lastClip.right && clip.bottom == lastClip.bottom &&
+                    std::equal(points.begin(), points.end(), lastPoints.begin(), lastPoints.end(), samePoint);
+  if (!same) {
+    lastPoints = points;
+    lastX = offsetX;
+    lastY = offsetY;
+    lastClip = clip;
+    runs.clear();
+    ScanPolygon(points, offsetX, offsetY, clip, [](int y, int left, int right) { runs.push_back({y, left, right}); });
+  }
+  return runs;
+}
+
+}  // namespace draw
+
 using namespace draw;
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
@@ -20,6 +45,12 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   if (bottom < top) std::swap(top, bottom);
   const POINT corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   return CreatePolygonRgn(corners, 4, ALTERNATE);
+}
+
+std::vector<RegionRun> GetRegionRuns(HRGN handle, const RECT& within) {
+  const Region* region = Regions().Find(handle);
+  if (!region) return {};
+  return PolygonRuns(region->points, 0, 0, within);
 }
 
 BOOL PtInRegion(HRGN handle, int x, int y) {

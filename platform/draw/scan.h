@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/draw/gdi.h"
 #include "platform/types.h"
 
 namespace plat::draw {
@@ -103,5 +104,11 @@ void ScanPolygon(std::span<const POINT> points, std::int64_t offsetX, std::int64
     for (ScanEdge& e : active) e.Advance();
   }
 }
+
+// The polygon's runs, offset by (offsetX, offsetY), inside `clip`, as ScanPolygon finds them.
+// The last polygon's are kept: a frame's night is the same polygon at the same place frame
+// after frame, and scanning it again cost a quarter of a frame.
+const std::vector<RegionRun>& PolygonRuns(const std::vector<POINT>& points, std::int64_t offsetX, std::int64_t offsetY,
+                                          const RECT& clip);
 
 }  // namespace plat::draw

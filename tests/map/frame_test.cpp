@@ -40,10 +40,57 @@ TEST_F(Frame, TurnCopiesTheTwoPartsOfTheMap) {
   };
   for (const Case& c : cases) {
     Canvas frame(7, 2, RGB(255, 255, 255));
-    TurnMapIntoFrame(frame.dc(), map.dc(), 6, 1, c.shift);
+    TurnMapIntoFrame(frame.dc(), map.bitmap(), 6, 1, c.shift, Night{});
     for (int x = 0; x < 6; ++x) EXPECT_EQ(frame.At(x, 0), RGB(0, 0, c.blues[x])) << "shift " << c.shift << " column " << x;
     EXPECT_EQ(frame.At(6, 0), RGB(255, 255, 255)) << "the spare column is not part of the frame";
   }
+}
+
+// The frame written in one pass is the one two steps make: the map turned by two block
+// copies, then the night polygon filled over it in the night's mix mode. Pixels outside the
+// frame's clip or the view stay as they were.
+TEST_F(Frame, OnePassIsTheTurnedMapWithTheNightFilledOverIt) {
+  constexpr int W = 470, H = 230;
+  Resize(W, H);
+  const HDC mapDc = CreateCompatibleDC(nullptr);
+  const HBITMAP previous = SelectObject(mapDc, MapView.MapBitmap);
+  struct Case {
+    int16_t shift;
+    double declination;
+    int colours;
+    RECT clip;
+  };
+  const Case cases[] = {
+      {117, 20.0, DISPLAY_NUMCOLORS, {0, 0, W, H}},   {0, -23.4, DISPLAY_NUMCOLORS, {0, 0, W, H}},
+      {W, 5.0, 16, {0, 0, W, H}},                     {469, -0.3, 16, {10, 7, 300, 200}},
+      {1, 12.0, DISPLAY_NUMCOLORS, {-5, -5, 100, 400}}, {235, 23.44, DISPLAY_NUMCOLORS, {400, 100, 472, 232}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shift " << c.shift << ", declination " << c.declination);
+    Canvas expected(W + 2, H + 2, RGB(1, 2, 3)), actual(W + 2, H + 2, RGB(1, 2, 3));
+    const HDC two = CreateClippedDC(expected.dc(), c.clip), one = CreateClippedDC(actual.dc(), c.clip);
+    SetDeviceColorCount(two, c.colours);
+    SetDeviceColorCount(one, c.colours);
+
+    const int s = c.shift % W;
+    BitBlt(two, 0, 0, W - s, H, mapDc, s, 0, SRCCOPY);
+    BitBlt(two, W - s, 0, s, H, mapDc, 0, 0, SRCCOPY);
+    const Night night = NightOf(two, {0, 0, W, H}, c.declination);
+    const HRGN region = CreatePolygonRgn(MapView.PolygonPoints.data(), int(MapView.PolygonPoints.size()), ALTERNATE);
+    const HBRUSH brush = CreateSolidBrush(NightBrushColour);
+    SetROP2(two, night.mixMode);
+    FillRgn(two, region, brush);
+    DeleteObject(brush);
+    DeleteObject(region);
+
+    TurnMapIntoFrame(one, MapView.MapBitmap, W, H, c.shift, NightOf(one, {0, 0, W, H}, c.declination));
+    DeleteDC(two);
+    DeleteDC(one);
+    for (int y = 0; y < H + 2; ++y)
+      for (int x = 0; x < W + 2; ++x) ASSERT_EQ(actual.At(x, y), expected.At(x, y)) << x << "," << y;
+  }
+  SelectObject(mapDc, previous);
+  DeleteDC(mapDc);
 }
 
 TEST_F(Frame, NothingWithoutBitmaps) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "map/frame.h"
 #include "tests/map/map_fixture.h"
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 using namespace plat;
 
 class NightShading : public MapTest {};
+
+// Darkens the night of a W x H view over what the canvas shows, as a frame of it would.
+void Shade(const Canvas& canvas, int w, int h, double declination) {
+  TurnMapIntoFrame(canvas.dc(), canvas.bitmap(), w, h, 0, NightOf(canvas.dc(), {0, 0, w, h}, declination));
+}
 
 constexpr COLORREF Day = LandColour;
 constexpr COLORREF NightMasked = RGB(0, 128, 0);    // (0, 255, 0) AND (128, 128, 128)
@@ -21,7 +27,7 @@ constexpr COLORREF NightNotMerged = RGB(127, 0, 127);  // NOT ((0, 255, 0) OR (1
 struct ShadedFrame {
   ShadedFrame(int w, int h, double declination, int deviceColours = DISPLAY_NUMCOLORS) : canvas(w + 1, h + 1, Day) {
     SetDeviceColorCount(canvas.dc(), deviceColours);
-    ShadeNight(canvas.dc(), {0, 0, w, h}, declination);
+    Shade(canvas, w, h, declination);
   }
   // Rows of one column that are dark, as [first, last] runs, for the cases below.
   bool Dark(int x, int y) const { return canvas.At(x, y) != Day; }
@@ -108,7 +114,7 @@ TEST_F(NightShading, MixModeFollowsTheDeviceColourCount) {
     }
     SetDeviceColorCount(canvas.dc(), c.colours);
     SetROP2(canvas.dc(), R2_COPYPEN);
-    ShadeNight(canvas.dc(), {0, 0, 40, 20}, 0.0);  // night over columns 0 to 9 and 30 to 39
+    Shade(canvas, 40, 20, 0.0);  // night over columns 0 to 9 and 30 to 39
     EXPECT_EQ(canvas.At(5, 2), c.land);
     EXPECT_EQ(canvas.At(5, 7), c.sea);
     EXPECT_EQ(canvas.At(35, 12), c.polar);
@@ -121,8 +127,8 @@ TEST_F(NightShading, MixModeFollowsTheDeviceColourCount) {
 TEST_F(NightShading, LeavesNoObjectBehind) {
   Canvas canvas(101, 51);
   const GdiObjectCounts before = GetGdiObjectCounts();
-  for (double d : {0.0, 12.0, -12.0}) ShadeNight(canvas.dc(), {0, 0, 100, 50}, d);
-  ShadeNight(canvas.dc(), {0, 0, 0, 50}, 12.0);
+  for (double d : {0.0, 12.0, -12.0}) NightOf(canvas.dc(), {0, 0, 100, 50}, d);
+  NightOf(canvas.dc(), {0, 0, 0, 50}, 12.0);
   EXPECT_EQ(GetGdiObjectCounts(), before);
 }
 
@@ -166,12 +172,12 @@ TEST_F(NightShading, KeptTerminatorRowsAreTheFreshOnes) {
       {470, 230, 0, -17.3, 0.0001, 3000},     {473, 121, 1, -23.4392, 0.0003, 3000},
       {472, 240, 1, 80.0, -7.3, 23},          {472, 240, 1, 3.0, 0.00001, 3000},
   };
-  Canvas corner(1, 1);  // the fill is not the point here: only the polygon
+  Canvas corner(1, 1);  // only the polygon is looked at
   for (const Run& run : runs) {
     Shell.ClipSouth = run.clipSouth;
     for (int i = 0; i < run.steps; ++i) {
       const double declination = run.from + i * run.step;
-      ShadeNight(corner.dc(), {0, 0, run.w, run.h}, declination);
+      NightOf(corner.dc(), {0, 0, run.w, run.h}, declination);
       if (std::fabs(declination) < 0.0001) continue;  // two rectangles, no samples
       const std::vector<int> fresh = FreshRows(run.w, run.h, declination);
       const std::size_t first = declination > 0 ? 1 : 2;  // after the corners

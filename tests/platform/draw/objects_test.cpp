@@ -220,7 +220,17 @@ TEST(DrawObjects, SurfaceContextDrawsOnlyInsideItsClipAtItsOrigin) {
   EXPECT_EQ(GetPixel(window, -2, 0), CLR_INVALID);          // left of the clip
   EXPECT_EQ(GetPixel(window, 0, 2), CLR_INVALID);           // below the clip
   EXPECT_EQ(GetDeviceCaps(window, HORZRES), 4);
+
+  // Its pixels as rows: the clip's, starting at the logical point of the clip's corner.
+  const DcRows rows = GetDcRows(window);
+  EXPECT_EQ(rows.rows.pixels, BitmapRows(screen.bitmap()).Row(1) + 1);
+  EXPECT_EQ(rows.rows.width, 4);
+  EXPECT_EQ(rows.rows.height, 2);
+  EXPECT_EQ(rows.rows.stride, 6);
+  EXPECT_EQ(rows.at.x, -1);
+  EXPECT_EQ(rows.at.y, 0);
   DeleteDC(window);
+  EXPECT_FALSE(GetDcRows(window).rows.pixels);
 }
 
 }  // namespace

@@ -155,7 +155,54 @@ TEST(DrawRegions, MixModesOnTheMapColours) {
       EXPECT_EQ(canvas.At(3, 0), c.meridian);
       EXPECT_EQ(canvas.At(4, 0), RGB(255, 255, 255));
     }
+    // The same mixed into pixels on their way from one place to another.
+    const COLORREF picture[] = {kSea, kLand, kPolar, kMeridian};
+    COLORREF copied[4] = {};
+    CopyPixels(copied, picture, 4, kNight, c.mode);
+    EXPECT_EQ(copied[0], c.sea);
+    EXPECT_EQ(copied[1], c.land);
+    EXPECT_EQ(copied[2], c.polar);
+    EXPECT_EQ(copied[3], c.meridian);
   }
+  for (int plain : {int(R2_NOP), 0, 99}) {
+    COLORREF copied[2] = {};
+    CopyPixels(copied, std::vector<COLORREF>{kSea, kLand}.data(), 2, kNight, plain);
+    EXPECT_EQ(copied[0], kSea) << plain;
+    EXPECT_EQ(copied[1], kLand) << plain;
+  }
+}
+
+// A region's runs are the pixels a fill of it paints, in order, inside any rectangle.
+TEST(DrawRegions, RunsAreThePixelsAFillPaints) {
+  const std::vector<POINT> shapes[] = {
+      {{1, 0}, {9, 3}, {0, 6}},                        // a sloped triangle
+      {{0, 0}, {8, 0}, {8, 6}, {4, 6}, {4, -2}, {0, -2}},  // overlapping itself
+      {{2, 1}, {7, 1}, {7, 5}, {2, 5}},
+  };
+  const RECT withins[] = {{0, 0, 10, 7}, {3, 2, 6, 4}, {-5, -5, 20, 20}, {5, 5, 5, 9}};
+  for (const auto& shape : shapes) {
+    for (const RECT& within : withins) {
+      SCOPED_TRACE(testing::Message() << shape[1].x << "," << shape[1].y << " within " << within.left << ","
+                                      << within.top << "," << within.right << "," << within.bottom);
+      Canvas filled(10, 7), listed(10, 7);
+      const HDC clipped = CreateClippedDC(filled.dc(), within);
+      FillPolygon(clipped, shape);
+      DeleteDC(clipped);
+      const HRGN region = CreatePolygonRgn(shape.data(), int(shape.size()), ALTERNATE);
+      const std::vector<RegionRun> runs = GetRegionRuns(region, within);
+      DeleteObject(region);
+      for (std::size_t i = 0; i < runs.size(); ++i) {
+        const RegionRun& r = runs[i];
+        ASSERT_LT(r.left, r.right);
+        if (i > 0) {
+          ASSERT_TRUE(runs[i - 1].y < r.y || (runs[i - 1].y == r.y && runs[i - 1].right <= r.left));
+        }
+        for (int x = r.left; x < r.right; ++x) SetPixel(listed.dc(), x, r.y, kInk);
+      }
+      EXPECT_EQ(listed.Mask(kInk), filled.Mask(kInk));
+    }
+  }
+  EXPECT_TRUE(GetRegionRuns(HRGN(), {0, 0, 10, 10}).empty());
 }
 
 TEST(DrawRegions, OtherMixModesKeepTheirClassicMeaning) {

@@ -43,6 +43,7 @@ struct RECT {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  friend bool operator==(const RECT&, const RECT&) = default;
 };
 
 // A handle is an opaque non-zero number; each kind is its own type, so a pen cannot be

@@ -188,6 +188,11 @@ PixelRows BitmapRows(HBITMAP bitmap);
 BOOL PlaceBitmap(HBITMAP bitmap, PixelRows into);
 // Moves a placed bitmap's pixels back into memory of its own, copying them.
 void TakeBackBitmap(HBITMAP bitmap);
+// A number that stays the same only while nothing can have drawn on the bitmap through a
+// device context: it moves on whenever a context takes or lets go of it, and with every call
+// while one is open. 0 for a bad handle. So a composer copies a bitmap again only when it may have
+// changed. Writes through BitmapPixels or BitmapRows are not seen.
+std::uint64_t BitmapDrawCount(HBITMAP bitmap);
 
 // The pixels a device context draws on, cut to its clip, for code that writes a whole frame
 // itself in one pass: `rows` begins at the logical point `at`. Empty rows for a bad handle

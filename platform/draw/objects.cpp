@@ -78,8 +78,12 @@ template <class T, class H>
 H Replace(ObjectTable<T, H>& table, H& slot, H handle) {
   T* incoming = table.Find(handle);
   if (!incoming) return H();
-  if (T* outgoing = table.Find(slot)) --outgoing->users;
+  if (T* outgoing = table.Find(slot)) {
+    --outgoing->users;
+    ++outgoing->uses;
+  }
   ++incoming->users;
+  ++incoming->uses;
   H previous = slot;
   slot = handle;
   return previous;
@@ -87,7 +91,10 @@ H Replace(ObjectTable<T, H>& table, H& slot, H handle) {
 
 template <class T, class H>
 void Release(ObjectTable<T, H>& table, H handle) {
-  if (T* object = table.Find(handle)) --object->users;
+  if (T* object = table.Find(handle)) {
+    --object->users;
+    ++object->uses;
+  }
 }
 
 // Registers a context drawing on `bitmap`, with the stock pen, brush and font.
@@ -331,6 +338,13 @@ PixelRows BitmapRows(HBITMAP handle) {
   if (!bitmap) return {};
   if (bitmap->placed.pixels) return bitmap->placed;
   return {bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width};
+}
+
+std::uint64_t BitmapDrawCount(HBITMAP handle) {
+  Bitmap* bitmap = Bitmaps().Find(handle);
+  if (!bitmap) return 0;
+  if (bitmap->users > 0) ++bitmap->uses;  // a context still open may draw at any time
+  return bitmap->uses;
 }
 
 DcRows GetDcRows(HDC dc) {

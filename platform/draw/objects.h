@@ -42,6 +42,7 @@ using PixelBuffer = std::vector<COLORREF, ZeroedAllocator<COLORREF>>;
 // An object that device contexts can hold: while `users` > 0 it cannot be deleted.
 struct Selectable {
   int users = 0;
+  std::uint64_t uses = 0;  // times it was put into a device context or let go by one
 };
 
 struct Bitmap : Selectable {

@@ -15,8 +15,7 @@ const std::vector<RegionRun>& PolygonRuns(const std::vector<POINT>& points, std:
   static RECT lastClip{};
   static std::vector<RegionRun> runs;
   auto samePoint = [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; };
-  const bool same = offsetX == lastX && offsetY == lastY && clip.left == lastClip.left && clip.top == lastClip.top &&
-                    clip.right == lastClip.right && clip.bottom == lastClip.bottom &&
+  const bool same = offsetX == lastX && offsetY == lastY && clip == lastClip &&
                     std::equal(points.begin(), points.end(), lastPoints.begin(), lastPoints.end(), samePoint);
   if (!same) {
     lastPoints = points;

@@ -54,10 +54,12 @@ void ComposeWindow(HWND window, HBITMAP target, POINT at);
 // Draws a top-level window into `picture`, its top-left corner at the picture's, where the
 // caller keeps that memory for this window from one picture to the next: a child window that
 // nothing covers is placed in it (PlaceBitmap), drawing straight into the picture, so that
-// its pixels need no copy at all. Before that memory is freed or given to anything else,
-// ReleasePicture.
+// its pixels need no copy at all, and the window's own pixels are copied again only when they
+// may have changed. The caller writes nothing else there. Before that memory is freed or given
+// to anything else, ReleasePicture.
 void ComposeWindowInto(HWND window, PixelRows picture);
-// Windows placed in `picture` take their pixels back into memory of their own.
+// Windows placed in `picture` take their pixels back into memory of their own, and none
+// counts on what it holds.
 void ReleasePicture(PixelRows picture);
 // What part of a top-level window a screen point is on (an HT... code), for a desktop
 // backend's move and size hit testing.

@@ -41,6 +41,17 @@ void CopySurface(const Window& w, PixelRows target, POINT at, RECT clip) {
     std::memcpy(target.Row(y) + part.left, source.Row(y - at.y) + (part.left - at.x), bytes);
 }
 
+// Whether the lasting picture still holds the window's pixels in `parts`, as the last
+// composition into it left them; notes this composition either way.
+bool StillInPicture(const Window& w, PixelRows picture, const std::vector<RECT>& parts) {
+  Window::ComposedSurface& last = w.lastComposed;
+  const std::uint64_t drawCount = BitmapDrawCount(w.surface);
+  const bool same = last.picture == picture.pixels && last.surface == w.surface && last.drawCount == drawCount &&
+                    last.parts == parts;
+  last = {picture.pixels, w.surface, drawCount, parts};
+  return same;
+}
+
 struct ShownChild {
   const Window* window;
   PixelRows rows;  // where its surface's pixels are now
@@ -97,7 +108,8 @@ void ComposeTree(const Window& w, PixelRows target, POINT at, RECT clip, bool pl
   // Where the children's surfaces go, this one's pixels are never seen: they are not copied.
   std::vector<RECT> seen{clip};
   for (const ShownChild& c : shown) Subtract(seen, Intersect(childClip, c.area));
-  for (const RECT& part : seen) CopySurface(w, target, at, part);
+  if (!placeChildren || !StillInPicture(w, target, seen))
+    for (const RECT& part : seen) CopySurface(w, target, at, part);
   for (const ShownChild& c : shown) {
     if (!c.placed)
       ComposeTree(*c.window, target, {c.area.left, c.area.top}, childClip, false);
@@ -167,10 +179,12 @@ void ComposeWindowInto(HWND window, PixelRows picture) { Compose(window, picture
 void ReleasePicture(PixelRows picture) {
   if (!picture.pixels) return;
   for (HWND top : TopLevelWindows())
-    if (const Window* w = Find(top))
+    if (const Window* w = Find(top)) {
+      if (w->lastComposed.picture == picture.pixels) w->lastComposed = {};
       for (HWND c : w->children)
         if (const Window* child = Find(c); child && Inside(BitmapRows(child->surface), picture))
           TakeBackBitmap(child->surface);
+    }
 }
 
 LRESULT HitTestWindow(HWND window, POINT screen) {

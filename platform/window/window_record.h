@@ -48,6 +48,14 @@ struct Window {
   bool eraseUpdate = false;
   bool framePending = true;  // the non-client frame needs drawing
   HBITMAP surface;           // the window's own pixels, frame included
+  // What of the surface a lasting picture last received, so that it is copied there again
+  // only when something changed: a record of the composer's alone.
+  mutable struct ComposedSurface {
+    COLORREF* picture = nullptr;
+    HBITMAP surface;
+    std::uint64_t drawCount = 0;
+    std::vector<RECT> parts;  // in picture pixels
+  } lastComposed;
   HMENU systemMenu;
   std::unique_ptr<WindowExtra> extra;
 };

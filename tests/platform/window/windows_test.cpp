@@ -120,8 +120,9 @@ TEST_F(WindowsTest, ComposingCopiesEachCoveredPixelFromItsPlaceAndNoOther) {
 }
 
 // A window composed again and again into memory kept for it shows exactly what a fresh
-// composition shows, whatever happens to its children in between; and a child that nothing
-// covers draws straight into that memory.
+// composition shows, whatever happens to its children in between; a child that nothing
+// covers draws straight into that memory, and the window's own pixels are copied again only
+// when something may have drawn on them.
 TEST_F(WindowsTest, ALastingPictureShowsWhatAFreshOneShowsAndAnUncoveredChildDrawsStraightIntoIt) {
   constexpr int Width = 120, Height = 80;
   HWND window = MakeWindow("Parent", WS_POPUP | WS_VISIBLE, {0, 0, Width, Height});
@@ -177,6 +178,24 @@ TEST_F(WindowsTest, ALastingPictureShowsWhatAFreshOneShowsAndAnUncoveredChildDra
   EXPECT_TRUE(showsTheView({10, 10}));
   EXPECT_TRUE(drawsStraightIn());
   showsAsFresh("drawn into the view");
+
+  // The parent's own pixels are copied again only when something may have drawn on them:
+  // a mark in the picture where only the parent shows stays until then.
+  constexpr std::size_t ParentOnly = 5 * Width + 5;
+  auto marked = [&] {
+    picture[ParentOnly] = RGB(1, 2, 3);
+    ComposeWindowInto(window, rows);
+    return picture[ParentOnly] == RGB(1, 2, 3);
+  };
+  EXPECT_TRUE(marked());
+  paint(window, 7);
+  EXPECT_FALSE(marked());
+  HDC open = GetDC(window);  // may draw at any time while open
+  EXPECT_FALSE(marked());
+  EXPECT_FALSE(marked());
+  ReleaseDC(window, open);
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(marked());
 
   MoveWindow(bar, 40, 30, 80, 30, TRUE);  // now over the view
   Drain();

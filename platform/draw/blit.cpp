@@ -52,7 +52,7 @@ Spans SourceSpans(std::int64_t length, std::int64_t n, std::int64_t to, int toLo
 }  // namespace
 
 void CopyPixels(COLORREF* to, const COLORREF* from, int count, COLORREF pen, int mode) {
-  if (count > 0) MixCopy(to, from, count, pen, mode >= R2_BLACK && mode <= R2_WHITE ? mode : R2_NOP);
+  if (count > 0) MixCopy(to, from, count, pen, IsMixMode(mode) ? mode : R2_NOP);
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {

@@ -7,6 +7,8 @@
 
 namespace plat::draw {
 
+constexpr bool IsMixMode(int mode) { return mode >= R2_BLACK && mode <= R2_WHITE; }
+
 // The mode's four result bits (mode - 1) are its truth table over pen P and picture D:
 // bit 3 for P=1 D=1, bit 2 for P=1 D=0, bit 1 for P=0 D=1, bit 0 for P=0 D=0.
 constexpr COLORREF Mix(int rop2, COLORREF pen, COLORREF picture) {

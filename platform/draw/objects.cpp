@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/draw/mix.h"
+
 namespace plat::draw {
 
 std::uintptr_t NextHandleValue() {
@@ -405,7 +407,7 @@ V GetAttribute(HDC handle, V Dc::*field, V failed) {
 }  // namespace
 
 int SetROP2(HDC dc, int mode) {
-  return mode >= R2_BLACK && mode <= R2_WHITE ? SetAttribute(dc, &Dc::rop2, mode, 0) : 0;
+  return IsMixMode(mode) ? SetAttribute(dc, &Dc::rop2, mode, 0) : 0;
 }
 int GetROP2(HDC dc) { return GetAttribute(dc, &Dc::rop2, 0); }
 COLORREF SetTextColor(HDC dc, COLORREF colour) {

@@ -48,7 +48,7 @@ bool StillInPicture(const Window& w, PixelRows picture, const std::vector<RECT>&
   const std::uint64_t drawCount = BitmapDrawCount(w.surface);
   const bool same = last.picture == picture.pixels && last.surface == w.surface && last.drawCount == drawCount &&
                     last.parts == parts;
-  last = {picture.pixels, w.surface, drawCount, parts};
+  if (!same) last = {picture.pixels, w.surface, drawCount, parts};
   return same;
 }
 

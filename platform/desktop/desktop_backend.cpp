@@ -244,6 +244,9 @@ void SetHints(const std::string& driver) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Keys reach the program as key events, never as composed text, so the locale's compose
+  // table is never used; reading it was the larger part of opening the display.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
 }  // namespace

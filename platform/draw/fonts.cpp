@@ -107,13 +107,19 @@ const Glyph& FontFace::GlyphOf(unsigned char code) {
   glyph.advance = int((g->advance.x + 32) >> 6);
   glyph.left = g->bitmap_left;
   glyph.top = g->bitmap_top;
-  glyph.width = int(b.width);
-  glyph.rows = int(b.rows);
-  glyph.bits.resize(std::size_t(glyph.width) * std::size_t(glyph.rows));
-  for (int y = 0; y < glyph.rows; ++y) {
+  const int width = int(b.width);
+  for (int y = 0; y < int(b.rows); ++y) {
     const unsigned char* row = b.buffer + std::ptrdiff_t(y) * b.pitch;
-    for (int x = 0; x < glyph.width; ++x)
-      glyph.bits[std::size_t(y) * std::size_t(glyph.width) + std::size_t(x)] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+    auto set = [row](int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; };
+    for (int x = 0; x < width;) {
+      if (!set(x)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && set(x)) ++x;
+      glyph.runs.push_back({y, start, x});
+    }
   }
   return glyph;
 }

@@ -11,13 +11,19 @@
 namespace plat::draw {
 
 // One rendered character: 1 byte per pixel (0 or 1), row-major.
+// Set pixels [left, right) of a glyph bitmap's row.
+struct GlyphRun {
+  int row = 0;
+  int left = 0;
+  int right = 0;
+};
+
 struct Glyph {
   int advance = 0;  // whole pixels
   int left = 0;     // bitmap offset from the pen position
   int top = 0;      // bitmap top above the baseline
-  int width = 0;
-  int rows = 0;
-  std::vector<std::uint8_t> bits;
+  // The bitmap as runs of set pixels, row by row: a glyph is drawn as a few short fills.
+  std::vector<GlyphRun> runs;
 };
 
 class FontFace {

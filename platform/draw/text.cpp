@@ -1,4 +1,5 @@
 // Fonts as objects, and drawing and measuring text.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/draw/fonts.h"
@@ -53,15 +54,12 @@ void DrawGlyphs(const Target& target, FontFace& face, int x, int y, const char* 
   const RECT& clip = target.clip;
   for (std::size_t i = 0; i < count; ++i) {
     const Glyph& glyph = face.GlyphOf(static_cast<unsigned char>(text[i]));
-    for (int r = 0; r < glyph.rows; ++r) {
-      const std::int64_t py = baseline - glyph.top + r;
-      if (py < clip.top || py >= clip.bottom) continue;
-      COLORREF* row = target.bitmap->Row(int(py));
-      const std::uint8_t* bits = glyph.bits.data() + std::size_t(r) * std::size_t(glyph.width);
-      for (int c = 0; c < glyph.width; ++c) {
-        const std::int64_t px = penX + glyph.left + c;
-        if (bits[c] && px >= clip.left && px < clip.right) row[px] = colour;
-      }
+    for (const GlyphRun& run : glyph.runs) {
+      const std::int64_t py = baseline - glyph.top + run.row;
+      const std::int64_t left = std::max<std::int64_t>(penX + glyph.left + run.left, clip.left);
+      const std::int64_t right = std::min<std::int64_t>(penX + glyph.left + run.right, clip.right);
+      if (py < clip.top || py >= clip.bottom || left >= right) continue;
+      std::fill_n(target.bitmap->Row(int(py)) + left, right - left, colour);
     }
     penX += spacing ? spacing[i] : glyph.advance;
   }

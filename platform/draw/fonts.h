@@ -10,7 +10,6 @@
 
 namespace plat::draw {
 
-// One rendered character: 1 byte per pixel (0 or 1), row-major.
 // Set pixels [left, right) of a glyph bitmap's row.
 struct GlyphRun {
   int row = 0;
@@ -18,6 +17,7 @@ struct GlyphRun {
   int right = 0;
 };
 
+// One rendered character.
 struct Glyph {
   int advance = 0;  // whole pixels
   int left = 0;     // bitmap offset from the pen position

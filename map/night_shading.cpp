@@ -31,17 +31,28 @@ struct TerminatorSample {
   double lowSlope = NAN;  // the slopes for which y stays; none at first
   double highSlope = NAN;
 };
+// The limits of the rows that truncate alike as cosine * slope products, per whole row count.
+struct RowLimits {
+  double low = NAN;
+  double high = NAN;
+};
 struct TerminatorSamples {
   int width = 0;
   int16_t equatorY = 0;
   double degPerPixelY = 0;
   std::vector<TerminatorSample> samples;
+  // Indexed by the whole row count plus `reach`, the most a latitude can reach; each is
+  // computed when first needed and depends on the view alone.
+  int reach = 0;
+  std::vector<RowLimits> limits;
 };
 TerminatorSamples Kept;
 
 // The hour angle starts at -pi in column 0 and grows by one step every second column.
 void SampleHourAngles(const MapProjection& projection, int w) {
-  Kept = {w, projection.equatorY, projection.degPerPixelY, {}};
+  const double most = 90 / projection.degPerPixelY + 1;
+  const int reach = most >= 0 && most < INT16_MAX ? int(most) : INT16_MAX;
+  Kept = {w, projection.equatorY, projection.degPerPixelY, {}, reach, std::vector<RowLimits>(2 * std::size_t(reach) + 1)};
   const double step = 2 * (TwoPi / w);
   double hourAngle = -Pi;
   for (int x = 0; x <= w + 1; x += 2) {
@@ -58,6 +69,16 @@ double ProductAtRows(double rows, const MapProjection& projection) {
   return std::tan(latitude);
 }
 
+// The products at `low` and `high`, the limits of the rows that truncate to `whole`.
+RowLimits LimitsAround(double whole, double low, double high, const MapProjection& projection) {
+  auto fresh = [&] { return RowLimits{ProductAtRows(low, projection), ProductAtRows(high, projection)}; };
+  const double at = whole + Kept.reach;
+  if (!(at >= 0 && at < double(Kept.limits.size()))) return fresh();
+  RowLimits& kept = Kept.limits[std::size_t(at)];
+  if (std::isnan(kept.low)) kept = fresh();
+  return kept;
+}
+
 void Recompute(TerminatorSample& sample, const MapProjection& projection, double slope) {
   const double latitude = std::atan(sample.cosine * slope);
   const double rows = latitude / projection.degPerPixelY * RadToDeg;
@@ -72,9 +93,9 @@ void Recompute(TerminatorSample& sample, const MapProjection& projection, double
     return;
   }
   // rows rises with cosine * slope.
-  const double lowProduct = ProductAtRows(low, projection), highProduct = ProductAtRows(high, projection);
-  sample.lowSlope = (sample.cosine > 0 ? lowProduct : highProduct) / sample.cosine;
-  sample.highSlope = (sample.cosine > 0 ? highProduct : lowProduct) / sample.cosine;
+  const RowLimits limits = LimitsAround(whole, low, high, projection);
+  sample.lowSlope = (sample.cosine > 0 ? limits.low : limits.high) / sample.cosine;
+  sample.highSlope = (sample.cosine > 0 ? limits.high : limits.low) / sample.cosine;
 }
 
 // The terminator sampled every second column, closed on the dark pole's side.

@@ -21,40 +21,30 @@ constexpr COLORREF Mix(int rop2, COLORREF pen, COLORREF picture) {
   return result & 0xFFFFFF;
 }
 
-// Mixes `colour` into `count` pixels; the common modes get loops the compiler vectorises.
-inline void MixSpan(COLORREF* pixels, int count, COLORREF colour, int rop2) {
-  switch (rop2) {
-    case R2_COPYPEN:
-      std::fill_n(pixels, count, colour);
-      break;
-    case R2_MASKPEN:
-      for (int i = 0; i < count; ++i) pixels[i] &= colour;
-      break;
-    case R2_NOTMERGEPEN:
-      for (int i = 0; i < count; ++i) pixels[i] = (pixels[i] | colour) ^ 0xFFFFFF;  // high bytes are 0
-      break;
-    case R2_NOP:
-      break;
-    default:
-      for (int i = 0; i < count; ++i) pixels[i] = Mix(rop2, colour, pixels[i]);
-  }
-}
-
-// The same over pixels copied from `from` on their way to `to`.
+// Mixes `colour` into `count` pixels copied from `from` on their way to `to`; the common modes
+// get loops the compiler vectorises. `to` may be `from` itself.
 inline void MixCopy(COLORREF* to, const COLORREF* from, int count, COLORREF colour, int rop2) {
   switch (rop2) {
     case R2_NOP:
-      std::copy_n(from, count, to);
+      if (to != from) std::copy_n(from, count, to);
       break;
     case R2_MASKPEN:
       for (int i = 0; i < count; ++i) to[i] = from[i] & colour;
       break;
     case R2_NOTMERGEPEN:
-      for (int i = 0; i < count; ++i) to[i] = (from[i] | colour) ^ 0xFFFFFF;
+      for (int i = 0; i < count; ++i) to[i] = (from[i] | colour) ^ 0xFFFFFF;  // high bytes are 0
       break;
     default:
       for (int i = 0; i < count; ++i) to[i] = Mix(rop2, colour, from[i]);
   }
+}
+
+// Mixes `colour` into `count` pixels in place.
+inline void MixSpan(COLORREF* pixels, int count, COLORREF colour, int rop2) {
+  if (rop2 == R2_COPYPEN)
+    std::fill_n(pixels, count, colour);
+  else
+    MixCopy(pixels, pixels, count, colour, rop2);
 }
 
 }  // namespace plat::draw

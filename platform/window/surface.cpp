@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,8 @@
 namespace plat::detail {
 namespace {
 
-std::set<std::uintptr_t> Changed;
+// In handle order; a vector, so that marking the same few windows every frame allocates nothing.
+std::vector<std::uintptr_t> Changed;
 
 void EnsureFrames(Window& w) {
   if (w.framePending) {
@@ -144,14 +144,19 @@ HDC CreateWindowDC(const Window& w) {
 }
 
 void MarkChanged(HWND window) {
-  if (window) Changed.insert(window.value);
+  if (!window) return;
+  const auto at = std::lower_bound(Changed.begin(), Changed.end(), window.value);
+  if (at == Changed.end() || *at != window.value) Changed.insert(at, window.value);
 }
 
 void PresentChanged() {
-  std::set<std::uintptr_t> now = std::move(Changed);
-  Changed.clear();
+  std::vector<std::uintptr_t> now;
+  now.swap(Changed);
   for (std::uintptr_t h : now)
     if (Find(HWND(h))) CurrentBackend().Present(HWND(h));
+  // Its memory serves the next round, unless a window was marked meanwhile.
+  now.clear();
+  if (Changed.empty()) Changed.swap(now);
 }
 
 }  // namespace plat::detail

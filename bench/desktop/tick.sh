@@ -48,6 +48,8 @@ for _ in $(seq "$rounds"); do
   clock+=("$(per_second)")
   kill -TERM "$E2E_PID"
   e2e_wait_exit 60
+  # Each round's pair, so that the spread shows how quiet the machine was.
+  awk -v c="${clock[-1]}" -v f="${bare[-1]}" 'BEGIN { printf "round: clock %.3f ms, floor %.3f ms: %.2f\n", c / 1e6, f / 1e6, c / f }'
 done
 awk -v c="$(bench_median "${clock[@]}")" -v f="$(bench_median "${bare[@]}")" -v n="$rounds" -v s="$seconds" 'BEGIN {
   printf "CPU per one-second tick, median of %d runs of %d s: clock %.3f ms, bare SDL2 present %.3f ms: %.2f times the floor\n",

@@ -32,6 +32,36 @@ TEST_F(WindowsTest, CreationSendsCreateSizeAndMoveBeforeReturning) {
   EXPECT_EQ(GetParent(child), main);
 }
 
+// However often a top-level window changed, the backend shows it once a round, windows in
+// handle order.
+TEST_F(WindowsTest, EachChangedWindowIsPresentedOnceARound) {
+  struct Counting : Backend {
+    Backend& inner = CurrentBackend();
+    std::vector<HWND> presented;
+    std::int64_t NowMs() override { return inner.NowMs(); }
+    SYSTEMTIME WallClock() override { return inner.WallClock(); }
+    SIZE ScreenSize() override { return inner.ScreenSize(); }
+    void Wait(std::int64_t deadlineMs) override { inner.Wait(deadlineMs); }
+    void Present(HWND window) override { presented.push_back(window); }
+    void Forget(HWND window) override { inner.Forget(window); }
+  } counting;
+  HWND first = MakeWindow("First", Titled | WS_VISIBLE, {0, 0, 200, 100});
+  HWND second = MakeWindow("Second", Titled | WS_VISIBLE, {50, 50, 250, 150});
+  Drain();
+  InstallBackend(&counting);
+  SetWindowText(second, "Second, renamed");
+  SetWindowText(first, "First, renamed");
+  SetWindowText(second, "Second, renamed again");
+  MoveWindow(first, 10, 10, 200, 100, TRUE);
+  headless::SetIdleHook([] { PostQuitMessage(0); });
+  MSG m;
+  while (GetMessage(&m, HWND(), 0, 0)) DispatchMessage(&m);  // the paints, then one round
+  InstallBackend(&counting.inner);
+  std::vector<HWND> expected{first, second};
+  std::sort(expected.begin(), expected.end(), [](HWND a, HWND b) { return a.value < b.value; });
+  EXPECT_EQ(counting.presented, expected);
+}
+
 TEST(WorkAreaPlacement, WindowsAreMovedInsideNotCut) {
   const RECT area{0, 24, 800, 576};  // a panel above and below
   struct Case {

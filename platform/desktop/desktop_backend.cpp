@@ -1,6 +1,6 @@
 // The desktop backend: SDL's clock and events drive the window layer, and SdlWindows shows
 // its windows. Everything runs on the program's one thread; the signal watcher only pushes
-// an event.
+// an event, and says so on a pipe for the waits without SDL.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/display_choice.h"
 #include "platform/desktop/key_map.h"
+#include "platform/desktop/quiet_wait.h"
 #include "platform/desktop/sdl_windows.h"
 #include "platform/desktop/signals.h"
 #include "platform/desktop/x_errors.h"
@@ -69,12 +70,17 @@ class DesktopBackend final : public Backend {
       // when the first frame is up, so that they cost the start nothing.
       windows_.PrepareMenus(2);
       menusPrepared_ = true;
+      quietWait_ = QuietWait::For(windows_.AnyWindow(), SignalQueuedFd());
     }
     windows_.SyncStackingAndFocus();
-    int timeout = -1;
-    if (deadlineMs >= 0) timeout = static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, 1 << 30));
+    auto timeout = [&] {
+      return deadlineMs < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, 1 << 30));
+    };
+    if (quietWait_ && quietWait_->Slept(timeout())) return;
+    if (quietWait_) quietWait_->SdlWaits(NowMs());
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, timeout)) return;
+    if (!SDL_WaitEventTimeout(&e, timeout())) return;
+    if (quietWait_) quietWait_->EventArrived(NowMs());
     focusGained_ = HWND();
     focusLost_ = false;
     do Handle(e);
@@ -211,6 +217,7 @@ class DesktopBackend final : public Backend {
   bool sayFirstFrame_;
   bool lost_ = false;
   bool menusPrepared_ = false;
+  std::unique_ptr<QuietWait> quietWait_;  // where the display allows one
 };
 
 std::unique_ptr<DesktopBackend> Installed;

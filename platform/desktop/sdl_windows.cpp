@@ -68,6 +68,11 @@ void SdlWindows::PrepareMenus(int count) {
     if (Shown s = Create(true, {ParkedAt, ParkedAt, 1, 1}, false, ""); s.window) spare_.push_back(std::move(s));
 }
 
+SDL_Window* SdlWindows::AnyWindow() const {
+  if (!spare_.empty()) return spare_.front().window.get();
+  return byWindow_.empty() ? nullptr : byWindow_.begin()->second.window.get();
+}
+
 // Without a window manager SDL gives every window it maps the keyboard, and SDL's keyboard
 // resets on that focus change would reach the open menu as key strokes (an Alt press closes
 // it). So menu windows are mapped once, parked off screen, and only moved in and out.

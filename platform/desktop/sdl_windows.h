@@ -45,6 +45,9 @@ class SdlWindows {
 
   // The platform window an SDL window shows, or 0.
   HWND WindowOf(Uint32 sdlWindowId) const;
+  // One of the SDL windows, for what belongs to the display rather than a window; null
+  // while there is none.
+  SDL_Window* AnyWindow() const;
   // The screen's size in logical pixels, or nothing when SDL cannot tell.
   std::optional<SIZE> ScreenSize() const;
   // A point of an SDL window (real pixels) on the platform's screen (logical pixels).

@@ -14,6 +14,7 @@ constexpr int Watched[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr char StopByte = 0;
 
 int Pipe[2] = {-1, -1};
+int Queued[2] = {-1, -1};
 volatile std::sig_atomic_t Received = 0;
 struct sigaction Former[std::size(Watched)];
 std::thread Reader;
@@ -32,6 +33,14 @@ void ReadSignals(Uint32 eventType) {
     e.type = eventType;
     e.user.code = byte;
     SDL_PushEvent(&e);
+    [[maybe_unused]] ssize_t written = write(Queued[1], &byte, 1);
+  }
+}
+
+void Close(int (&ends)[2]) {
+  for (int& end : ends) {
+    close(end);
+    end = -1;
   }
 }
 
@@ -39,6 +48,10 @@ void ReadSignals(Uint32 eventType) {
 
 void WatchSignals(Uint32 eventType) {
   if (pipe2(Pipe, O_CLOEXEC) != 0) return;
+  if (pipe2(Queued, O_CLOEXEC | O_NONBLOCK) != 0) {
+    Close(Pipe);
+    return;
+  }
   Received = 0;
   Reader = std::thread(ReadSignals, eventType);
   struct sigaction action{};
@@ -53,9 +66,10 @@ void StopWatchingSignals() {
   for (std::size_t i = 0; i < std::size(Watched); ++i) sigaction(Watched[i], &Former[i], nullptr);
   [[maybe_unused]] ssize_t written = write(Pipe[1], &StopByte, 1);
   Reader.join();
-  close(Pipe[0]);
-  close(Pipe[1]);
-  Pipe[0] = Pipe[1] = -1;
+  Close(Pipe);
+  Close(Queued);
 }
+
+int SignalQueuedFd() { return Queued[0]; }
 
 }  // namespace plat::desktop

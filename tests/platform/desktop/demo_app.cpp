@@ -3,11 +3,12 @@
 // system menu with a submenu, a modal dialog (edit field, check box, drop-down list) and a
 // message box.
 //
-//   lumivane_demo [--zoom N] [--still 1]
+//   lumivane_demo [--zoom N] [--still 1] [--sleep-after N]
 //       runs on the desktop; prints "lumivane_demo: ready" once its window is on screen and
 //       "lumivane_demo: end session" when asked to end the session. With --still 1 the timer
 //       runs but the counter stays at 0, so that a screen compared with a replay does not
-//       depend on how long the test took.
+//       depend on how long the test took. With --sleep-after N the timer's Nth tick sets it
+//       to ten minutes and prints "lumivane_demo: asleep".
 //   lumivane_demo --replay STEPS --until CHECK --screen WxH -o FILE.png
 //       runs on the headless backend, feeds the input of the steps file up to the line
 //       "check CHECK" and writes the screen (black between windows) as a PNG: what the
@@ -46,6 +47,8 @@ control pushbutton 2 "Cancel" 55 66 41 14 tabstop
 
 struct DemoState {
   bool still = false;
+  int sleepAfter = 0;
+  int ticks = 0;
   int seconds = 0;
   std::string typed;
   int clicks = 0, doubleClicks = 0;
@@ -128,8 +131,12 @@ LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == ReadyTimer) {
         KillTimer(window, ReadyTimer);
         Say("ready");
-      } else if (!State.still && ++State.seconds % 60 == 0) {
-        InvalidateRect(window, nullptr, FALSE);
+      } else {
+        if (++State.ticks == State.sleepAfter) {
+          SetTimer(window, TickTimer, 10 * 60 * 1000, nullptr);
+          Say("asleep");
+        }
+        if (!State.still && ++State.seconds % 60 == 0) InvalidateRect(window, nullptr, FALSE);
       }
       return 0;
     case WM_CHAR:
@@ -198,7 +205,7 @@ int RunLoop() {
 }
 
 int Usage() {
-  std::fputs("usage: lumivane_demo [--zoom N] [--still 1]\n"
+  std::fputs("usage: lumivane_demo [--zoom N] [--still 1] [--sleep-after N]\n"
              "       lumivane_demo --replay STEPS --until CHECK --screen WxH -o FILE.png\n",
              stderr);
   return 2;
@@ -214,6 +221,7 @@ int main(int argc, char** argv) {
     std::string name = argv[i], value = argv[i + 1];
     if (name == "--zoom" && (zoom = desktop::Zoom::Of(std::atoi(value.c_str())))) {}
     else if (name == "--still") State.still = value == "1";
+    else if (name == "--sleep-after") State.sleepAfter = std::atoi(value.c_str());
     else if (name == "--replay") replay = value;
     else if (name == "--until") until = value;
     else if (name == "-o") output = value;

@@ -5,6 +5,7 @@
 #include "platform/desktop/hit_areas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/picture_placement.h"
+#include "platform/desktop/quiet_wait.h"
 #include "platform/desktop/zoom.h"
 #include "platform/window/messages.h"
 
@@ -167,6 +168,34 @@ TEST(Zoom, OnlyWholeFactorsUpToTheLargest) {
   EXPECT_EQ(Zoom().Factor(), 1);
   EXPECT_EQ(Zoom::Nearest(0).Factor(), 1);
   EXPECT_EQ(Zoom::Nearest(99).Factor(), Zoom::Largest);
+}
+
+// SDL keeps what an event leaves for later (a focus change, 200 ms) until it next pumps: the
+// waits without SDL begin only once SDL has waited at least half a second after the last event.
+TEST(QuietSpell, BeginsOnceSdlHasWaitedHalfASecondAfterTheLastEvent) {
+  struct Step {
+    const char* what;
+    bool event;  // else SDL waits
+    std::int64_t atMs;
+    bool quiet;
+  } const steps[] = {
+      {"SDL waits soon after the start", false, 100, false},
+      {"SDL waits just short of half a second", false, 499, false},
+      {"SDL waits half a second after the start", false, 500, true},
+      {"an event ends the quiet at once", true, 900, false},
+      {"SDL waits too soon after it", false, 1000, false},
+      {"SDL waits half a second after it", false, 1400, true},
+      {"SDL waits on", false, 9000, true},
+  };
+  QuietSpell spell;
+  EXPECT_FALSE(spell.Quiet()) << "at the start";
+  for (const Step& s : steps) {
+    if (s.event)
+      spell.EventArrived(s.atMs);
+    else
+      spell.SdlWaits(s.atMs);
+    EXPECT_EQ(spell.Quiet(), s.quiet) << s.what;
+  }
 }
 
 TEST(DisplayChoice, ZoomByTheDesktopsConventionsInOrder) {

@@ -17,6 +17,7 @@ int Pipe[2] = {-1, -1};
 int Queued[2] = {-1, -1};
 volatile std::sig_atomic_t Received = 0;
 struct sigaction Former[std::size(Watched)];
+sigset_t FormerMask;
 std::thread Reader;
 
 void OnSignal(int signal) {
@@ -58,12 +59,21 @@ void WatchSignals(Uint32 eventType) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(Watched); ++i) sigaction(Watched[i], &action, &Former[i]);
+  sigset_t watched;
+  sigemptyset(&watched);
+  for (std::size_t i = 0; i < std::size(Watched); ++i) {
+    sigaction(Watched[i], &action, &Former[i]);
+    sigaddset(&watched, Watched[i]);
+  }
+  // From now on they reach the watcher's thread, which was made before: the program's own
+  // waits are never cut short, and only the pipe wakes them.
+  pthread_sigmask(SIG_BLOCK, &watched, &FormerMask);
 }
 
 void StopWatchingSignals() {
   if (!Reader.joinable()) return;
   for (std::size_t i = 0; i < std::size(Watched); ++i) sigaction(Watched[i], &Former[i], nullptr);
+  pthread_sigmask(SIG_SETMASK, &FormerMask, nullptr);
   [[maybe_unused]] ssize_t written = write(Pipe[1], &StopByte, 1);
   Reader.join();
   Close(Pipe);

@@ -1,8 +1,9 @@
 // The SDL windows that show the platform's top-level windows: one borderless SDL window per
 // visible top-level window at its screen place times the zoom. The window is composed into a
-// bitmap of its logical size, which SDL scales by the zoom (nearest neighbour) straight onto
-// the SDL window's own surface: one copy besides the composing, and no texture. An SDL window
-// the desktop made larger shows the picture at a whole scale, centred on black.
+// picture of its logical size in memory shared with the X server, which scales it by the zoom
+// (XScaledPicture); where the server cannot, into a bitmap that SDL scales (nearest
+// neighbour) onto the SDL window's own surface. An SDL window the desktop made larger shows
+// the picture at a whole scale, centred on black.
 // Windows that go away are hidden, once the keyboard has moved on, and kept for the next
 // one: destroying a just-closed SDL window has crashed X clients here (BadWindow). Menu
 // windows are parked off screen instead of hidden (see Create).

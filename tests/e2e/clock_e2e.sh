@@ -51,6 +51,15 @@ start
 until_true shows actual.png expected.png || true
 check "window matches the headless rendering pixel for pixel" same actual.png expected.png
 
+# The cross by hand, not by the replay. The map view's client area is 470 x 230 at 5,25 in
+# the window; the default place is 7.10 E, 50.73 N in zone +1. At 09:30:05 UT, with the
+# equation of time near -1.7 min, the sun's Greenwich hour angle is 21.47 h, so the map is
+# turned by 470 - trunc(470 x 21.47 / 24) = 50 columns; the place is then at column
+# 235 + trunc(7.10 / (360 / 470)) - 50 = 194, and at row
+# trunc(87 x 230 / 151) - trunc(50.73 / (151 / 230)) = 132 - 77 = 55.
+cross_is_red() { [ "$(/usr/bin/convert actual.png -crop 1x1+$((5 + 194))+$((25 + 55)) -depth 8 -format '%[hex:u.p{0,0}]' info:)" = FF0000 ]; }
+check "the red cross stands at the default place on the turned map" cross_is_red
+
 xdotool key --window "$(clock_window)" Tab
 until_true differs accelerated.png expected.png || true
 check "Tab runs the clock accelerated" eval '! same accelerated.png expected.png'

@@ -26,7 +26,8 @@ const char* const Usage =
     "window. Tab runs the clock accelerated or in real time, Space steps the readout panel, F1\n"
     "opens help. F10, Shift+F10, the Menu key or Alt+Space open the system menu with every\n"
     "command (so does a tap of Alt, then Down or Enter). A double click on the map hides or\n"
-    "shows the title and the status bar; without them, releasing the right button closes.\n";
+    "shows the title and the status bar; without them, releasing the right button closes, and\n"
+    "the keys that open the system menu bring them back with it.\n";
 
 // Where the clock finds its help file, for a user or packager wondering why F1 shows nothing.
 int PrintHelpFile() {

@@ -110,6 +110,12 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       if (HandleSystemCommand(window, wParam)) return 0;
+      // The compact form has no system menu, so a key that asks for it brings the title back
+      // first: otherwise a keyboard alone could never reach the commands from there.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == ' ' && Shell.ShowTitle == 0) {
+        Shell.ShowTitle = 1;
+        RelayoutForTitle(window);
+      }
       return DefWindowProc(window, message, wParam, lParam);
     case RelayoutForTitleMessage:
       RelayoutForTitle(window);

@@ -272,3 +272,15 @@ e2e_stop_wm() {
   wait "$E2E_WM_PID" 2>/dev/null || true
   E2E_WM_PID=""
 }
+
+# A popup menu of the started program on the screen, besides its window WINDOW: menus wait
+# mapped, parked far off the screen, so a visible one counts only where it can be seen.
+e2e_menu_shown() {
+  local main=$1 w X Y WIDTH HEIGHT SCREEN WINDOW
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane 2>/dev/null); do
+    [ "$w" != "$main" ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && return 0
+  done
+  return 1
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The keys that open the system menu, on the real clock under openbox, which keeps Alt+Space
 # for its own window menu: F10, Shift+F10, the Menu key, and a tap of Alt (the menu's box
-# lights up) followed by Down or Enter. Each time S, S steps from Size to the Settings popup,
-# Enter opens it and L chooses Location, whose dialog must then show; Escape closes it.
+# lights up) followed by Down or Enter; F10 also in the compact form. Each time S, S steps
+# from Size to the Settings popup, Enter opens it and L chooses Location, whose dialog must
+# then show; Escape closes it.
 # usage: menu_keys_e2e.sh LUMIVANE
 source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb "$@"
@@ -31,14 +32,6 @@ location_gone() { ! location_shown; }
 clock_active() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$clock" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$clock" ]
 }
-# Another visible window of the clock's: the menu, open on the screen.
-menu_shown() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane 2>/dev/null); do
-    [ "$w" != "$clock" ] && return 0
-  done
-  return 1
-}
 
 for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   xdotool windowactivate "$clock" 2>/dev/null || true
@@ -50,7 +43,7 @@ for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   else
     xdotool key "$route"
   fi
-  e2e_poll 60 menu_shown || e2e_fail "$route: no system menu on the screen"
+  e2e_poll 60 e2e_menu_shown "$clock" || e2e_fail "$route: no system menu on the screen"
   xdotool key s s Return l
   e2e_poll 60 location_shown || e2e_fail "$route: the system menu did not lead to the Location dialog"
   xdotool key Escape
@@ -58,6 +51,22 @@ for route in F10 shift+F10 Menu "Alt_L Down" "Alt_L Return"; do
   e2e_poll 60 box_is '#C0C0C0' || e2e_fail "$route: the system-menu box stayed lit"
   echo "ok: $route opens the system menu"
 done
+
+# The compact form has no menu of its own: F10 brings the title back, 40 pixels taller, with
+# the menu open.
+height_is() { eval "$(xdotool getwindowgeometry --shell "$clock")"; [ "$HEIGHT" = "$1" ]; }
+eval "$(xdotool getwindowgeometry --shell "$clock")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+e2e_poll 60 height_is 240 || e2e_fail "a double click did not switch to the compact form"
+e2e_poll 60 clock_active || e2e_fail "the compact clock did not get the keyboard"
+xdotool key F10
+e2e_poll 60 e2e_menu_shown "$clock" || e2e_fail "F10 in the compact form: no system menu on the screen"
+e2e_poll 60 height_is 280 || e2e_fail "F10 in the compact form did not bring the title back"
+xdotool key s s Return l
+e2e_poll 60 location_shown || e2e_fail "F10 in the compact form: the menu did not lead to the Location dialog"
+xdotool key Escape
+e2e_poll 60 location_gone || e2e_fail "F10 in the compact form: Escape did not close the Location dialog"
+echo "ok: F10 in the compact form brings the title back and opens the system menu"
 
 # Alt+F4 is the window manager's here too: it asks the clock to close, which it does.
 xdotool key alt+F4

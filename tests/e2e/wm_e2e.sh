@@ -50,16 +50,6 @@ expect_other_active() {  # WHAT: prints the window
   e2e_poll 60 other_active || e2e_fail "$1 did not open"
   echo "$active_other"
 }
-# A popup menu of the program on the screen (they wait, mapped, far off it).
-menu_shown() {
-  local w x y
-  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane); do
-    [ "$w" != "$main" ] || continue
-    read -r x y _ _ <<<"$(geometry "$w")"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && return 0
-  done
-  return 1
-}
 inside_screen() {  # WINDOW WHAT
   local x y w h
   read -r x y w h <<<"$(geometry "$1")"
@@ -143,7 +133,7 @@ for corner in "0 0" "1023 0" "0 767" "1023 767" "31 400" "992 400"; do
   e2e_expect_pixel $corner 000000 "the border around the fullscreen picture"
 done
 xdotool mousemove $((32 + 2 * 12)) $((104 + 2 * 12)) click 1 mousemove 1000 700
-e2e_poll 60 menu_shown || e2e_fail "no system menu from its box in fullscreen"
+e2e_poll 60 e2e_menu_shown "$main" || e2e_fail "no system menu from its box in fullscreen"
 # The menu shows at the picture's scale under the box (the box ends 24 logical pixels below the
 # window's top); a click on its last item, "About ...", opens the About box.
 menu=$(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane | while read -r w; do
@@ -201,7 +191,7 @@ e2e_start "$lumivane"
 main=$(e2e_wait_window Lumivane 60)
 expect_geometry "$main" "540 480 480 280" "a clock in the lower right corner"
 xdotool mousemove 552 492 click 1 mousemove 1000 700
-e2e_poll 60 menu_shown || e2e_fail "no system menu from its box"
+e2e_poll 60 e2e_menu_shown "$main" || e2e_fail "no system menu from its box"
 xdotool key Up Up Up Right l
 inside_screen "$(expect_other_active "the Location dialog")" "the Location dialog of a clock in the corner"
 kill -TERM "$E2E_PID"

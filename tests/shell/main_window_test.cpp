@@ -86,6 +86,44 @@ TEST_F(MainWindowTest, SystemMenuOpensWithAltSpace) {
   EXPECT_TRUE(IsWindow(Shell.MainWindow));
 }
 
+// Without a mouse the compact form would be a dead end: every key that opens the system menu
+// brings the title back and opens the menu; a tap of Alt, which only lights the menu's box,
+// leaves the compact form as it is.
+TEST_F(MainWindowTest, MenuKeysInTheCompactFormBringTheTitleBackWithTheMenuOpen) {
+  const struct {
+    const char* name;
+    void (*press)();
+    bool opens;
+  } cases[] = {
+      {"F10", [] { headless::PressKey(VK_F10); }, true},
+      {"Shift+F10", [] { headless::PressKeys({VK_SHIFT, VK_F10}); }, true},
+      {"Menu key", [] { headless::PressKey(VK_APPS); }, true},
+      {"Alt+Space", [] { headless::PressKeys({VK_MENU, VK_SPACE}); }, true},
+      {"a tap of Alt", [] { headless::PressKey(VK_MENU); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Start();
+    SystemCommand(CmdNoTitle);
+    ASSERT_EQ(Shell.ShowTitle, 0);
+    bool menuShown = false;
+    headless::SetIdleHook([&] {
+      menuShown = menuShown || GetUserObjectCounts().windows > 3;
+      headless::PressKey(VK_ESCAPE);
+    });
+    c.press();
+    Drain();
+    headless::SetIdleHook(nullptr);
+    EXPECT_EQ(menuShown, c.opens);
+    EXPECT_EQ(Shell.ShowTitle, c.opens ? 1 : 0);
+    EXPECT_EQ(MainRect().bottom - MainRect().top, c.opens ? 280 : 280 - 2 * Shell.CaptionHeight);
+    EXPECT_EQ(DWORD(GetWindowLong(Shell.MainWindow, GWL_STYLE)) & ~WS_VISIBLE,
+              c.opens ? TitledStyle : CompactStyle);
+  }
+}
+
 TEST_F(MainWindowTest, TabInTheCompactFormShowsInTheMenuOnlyOnceTitled) {
   Start();
   SystemCommand(CmdNoTitle);

@@ -91,8 +91,11 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   struct stat target {};
   if (::stat(path.c_str(), &target) != 0) {
     if (errno != ENOENT) return std::strerror(errno);
+    // A name that has appeared since, another writer's file, is no dangling link: it is
+    // replaced like a new one.
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) return "a symbolic link to a file that does not exist";
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      return "a symbolic link to a file that does not exist";
     return ReplaceRegular(path, nullptr, bytes);
   }
   if (S_ISREG(target.st_mode)) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -21,16 +22,30 @@
 #include "platform/draw/gdi.h"
 #include "state/program_records.h"
 #include "state/shell_state.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
 using namespace plat;
 
-// The records the command sets are back at their start values around each test.
+// The records the command sets are back at their start values around each test, which runs
+// in a folder of its own: the pictures it names without a folder are written there.
 class SnapshotCommand : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProgramRecords(); }
-  void TearDown() override { ResetProgramRecords(); }
+  void SetUp() override {
+    ResetProgramRecords();
+    scratch_.emplace("snapshot");
+    std::filesystem::current_path(scratch_->path());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(startedIn_);
+    scratch_.reset();
+    ResetProgramRecords();
+  }
+
+ private:
+  const std::filesystem::path startedIn_ = std::filesystem::current_path();
+  std::optional<lumivane::test::ScratchDir> scratch_;
 };
 
 struct Outcome {
@@ -153,14 +168,11 @@ bool IsWholePng(const std::string& path) {
 
 // Another user's link planted at the name the temporary file once had, in a shared folder.
 TEST_F(SnapshotCommand, APlantedLinkBesideTheTargetIsNotFollowed) {
-  std::filesystem::remove("snap_planted.png");
-  std::filesystem::remove("snap_planted.png.partial");
   std::ofstream("snap_notes.txt") << "notes";
   std::filesystem::create_symlink("snap_notes.txt", "snap_planted.png.partial");
   EXPECT_EQ(Snapshot({"-o", "snap_planted.png"}).status, 0);
   EXPECT_EQ(FileBytes("snap_notes.txt"), "notes");
   EXPECT_TRUE(IsWholePng("snap_planted.png"));
-  std::filesystem::remove("snap_planted.png.partial");
 }
 
 TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
@@ -172,7 +184,6 @@ TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   EXPECT_EQ(std::filesystem::status("snap_private.png").permissions(), OwnerOnly);
 
   // As "-o /dev/stdout" into a pipe: the pipe stays one, and the reader gets the picture.
-  std::filesystem::remove("snap_pipe");
   ASSERT_EQ(::mkfifo("snap_pipe", 0600), 0);
   std::string received;
   std::thread reader([&] { received = FileBytes("snap_pipe"); });
@@ -187,7 +198,6 @@ TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
 // and none is refused.
 TEST_F(SnapshotCommand, ConcurrentSnapshotsLeaveOneWholePicture) {
   constexpr int Writers = 8, Rounds = 40;
-  std::filesystem::remove("snap_shared.png");
   std::vector<pid_t> children;
   for (int w = 0; w < Writers; ++w) {
     const pid_t child = ::fork();
@@ -231,7 +241,6 @@ TEST_F(SnapshotCommand, EveryPlaceOptionGivenReadsNoSavedPlace) {
                                          "--zone", "3",      "--dst", "0", "-o",    "snap_place.png"};
   EXPECT_EQ(RunSnapshotCommand(args, context), 0) << err.str();
   EXPECT_EQ(reads, 0);
-  std::filesystem::remove("snap_place.png");
 }
 
 }  // namespace

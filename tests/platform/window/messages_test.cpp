@@ -15,17 +15,18 @@ constexpr DWORD Titled = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
 
 using MessagesTest = WindowTest;
 
-TEST_F(MessagesTest, SendRunsTheReceiverBeforeReturningAndPostWaitsForTheLoop) {
+TEST_F(MessagesTest, SendRunsTheReceiverBeforeReturningAndPostedMessagesWaitForTheLoopInOrder) {
   HWND w = MakeWindow("Main", Titled, {0, 0, 200, 100});
   Log().clear();
   SendMessage(w, WM_USER, 7, 0);
   ASSERT_EQ(Log().size(), 1u);
   EXPECT_EQ(Log()[0].wParam, 7u);
-  PostMessage(w, WM_USER, 8, 0);
+  for (WPARAM n : {8, 9, 10}) PostMessage(w, WM_USER, n, 0);
   EXPECT_EQ(Log().size(), 1u);
   Drain();
-  ASSERT_EQ(Log().size(), 2u);
-  EXPECT_EQ(Log()[1].wParam, 8u);
+  std::vector<WPARAM> order;
+  for (const Received& r : Log()) order.push_back(r.wParam);
+  EXPECT_EQ(order, (std::vector<WPARAM>{7, 8, 9, 10}));
 }
 
 // Runs what it is given with the message trace on and gives back the lines.
@@ -72,20 +73,46 @@ TEST_F(MessagesTest, QuitEndsTheLoopWithItsCode) {
   EXPECT_EQ(m.wParam, 3u);
 }
 
-TEST_F(MessagesTest, PaintComesAfterPostedMessagesAndOnlyWhileInvalid) {
+// With everything pending at once: posted messages, then input, then the paint, then the
+// timer, so a busy timer cannot hold off a redraw.
+TEST_F(MessagesTest, TheLoopTakesPostedThenInputThenPaintThenTimerAndPaintsOnlyWhileInvalid) {
   HWND w = MakeWindow("Main", Titled, {0, 0, 200, 100});
   ShowWindow(w, SW_SHOW);
   Drain();
+  SetTimer(w, 1, 10, nullptr);
+  headless::AdvanceTime(10);
   Log().clear();
   InvalidateRect(w, nullptr, FALSE);
+  headless::PressKey(VK_DOWN);
   PostMessage(w, WM_USER, 0, 0);
   Drain();
-  EXPECT_EQ(Messages(w), (std::vector<UINT>{WM_USER, WM_PAINT}));
+  EXPECT_EQ(Messages(w), (std::vector<UINT>{WM_USER, WM_KEYDOWN, WM_KEYUP, WM_PAINT, WM_TIMER}));
+  KillTimer(w, 1);
   Log().clear();
   InvalidateRect(w, nullptr, TRUE);
   ValidateRect(w, nullptr);
   Drain();
   EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(MessagesTest, MovingTheFocusTellsTheOldWindowThenTheNewOneEachAboutTheOther) {
+  HWND main = MakeWindow("Main", Titled, {0, 0, 200, 100});
+  HWND a = MakeWindow("Child", WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, main, 1);
+  HWND b = MakeWindow("Child", WS_CHILD | WS_VISIBLE, {50, 0, 100, 50}, main, 2);
+  ShowWindow(main, SW_SHOW);
+  SetFocus(a);
+  Log().clear();
+  EXPECT_EQ(SetFocus(b), a);
+  ASSERT_EQ(Log().size(), 2u);
+  EXPECT_EQ(Log()[0].window, a);
+  EXPECT_EQ(Log()[0].message, WM_KILLFOCUS);
+  EXPECT_EQ(Log()[0].wParam, b.value);
+  EXPECT_EQ(Log()[1].window, b);
+  EXPECT_EQ(Log()[1].message, WM_SETFOCUS);
+  EXPECT_EQ(Log()[1].wParam, a.value);
+  Log().clear();
+  SetFocus(b);
+  EXPECT_TRUE(Log().empty()) << "the focus did not move";
 }
 
 TEST_F(MessagesTest, BeginPaintErasesWithTheClassBrushOnlyWhenAsked) {

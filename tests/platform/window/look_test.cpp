@@ -312,7 +312,22 @@ control checkbox 411 "Daylight &Saving" 7 90 62 10 tabstop
           EXPECT_EQ(PixelAt(picture, 5, ok.top - 4), Face) << "dialog face";
           SaveOnFailure(picture, "dialog");
           DeleteObject(picture);
-          for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);  // to the list
+          headless::PressKey(VK_TAB);
+        },
+        [this] {
+          // The focused push button takes the default look and the focus mark from OK.
+          HBITMAP picture = headless::RenderWindow(dialog);
+          RECT window;
+          GetWindowRect(dialog, &window);
+          POINT origin{window.left, window.top};
+          RECT ok = Within(GetDlgItem(dialog, IDOK), origin), cancel = Within(GetDlgItem(dialog, IDCANCEL), origin);
+          ExpectButton(picture, cancel, true, "Cancel, focused");
+          ExpectButton(picture, ok, false, "OK, no longer focused");
+          EXPECT_TRUE(HasFocusMark(picture, cancel)) << "Cancel has the focus";
+          EXPECT_FALSE(HasFocusMark(picture, ok));
+          SaveOnFailure(picture, "dialog_cancel_focused");
+          DeleteObject(picture);
+          for (int i = 0; i < 3; ++i) headless::PressKey(VK_TAB);  // to the list
           headless::PressKeys({VK_MENU, VK_DOWN});
         },
         [this] {

@@ -139,7 +139,7 @@ TEST_F(DialogsTest, KeysMoveTheFocusSetTheControlsAndEnterPressesTheDefaultButto
   EXPECT_EQ(GetActiveWindow(), owner_);
 }
 
-TEST_F(DialogsTest, EnterPressesNoDisabledDefaultButton) {
+TEST_F(DialogsTest, NeitherEnterNorAClickPressesADisabledButton) {
   int result = Run({
       [] {
         EnableWindow(GetDlgItem(seen.dialog, IDOK), FALSE);
@@ -148,6 +148,10 @@ TEST_F(DialogsTest, EnterPressesNoDisabledDefaultButton) {
       },
       [] {
         EXPECT_TRUE(seen.commands.empty()) << "Enter pressed the disabled OK";
+        headless::Click(Centre(IDOK));
+      },
+      [] {
+        EXPECT_TRUE(seen.commands.empty()) << "a click pressed the disabled OK";
         headless::PressKey(VK_ESCAPE);
       },
   });
@@ -177,6 +181,37 @@ TEST_F(DialogsTest, EnterInTheOpenListTakesTheHighlightedEntryAndLeavesTheDialog
   });
   EXPECT_EQ(result, 7);
   EXPECT_EQ(seen.selectionAtOk, 5);
+}
+
+// The focus leaving the box closes its list and lets the mouse go, here by a mnemonic.
+TEST_F(DialogsTest, TheOpenListClosesWhenTheFocusLeavesTheBox) {
+  int result = Run({
+      [] { headless::Click(Centre(410)); },
+      [] {
+        ASSERT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        headless::PressKeys({VK_MENU, 'S'});
+      },
+      [] {
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), 411);
+        EXPECT_EQ(SendDlgItemMessage(seen.dialog, 410, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+        EXPECT_EQ(ShownTopLevels().back(), seen.dialog) << "the list still shows";
+        EXPECT_FALSE(GetCapture()) << "the mouse is still held";
+        headless::PressKey(VK_RETURN);
+      },
+  });
+  EXPECT_EQ(result, 7);
+  EXPECT_EQ(seen.checkAtOk, BST_CHECKED);
+}
+
+// A quit that arrives while the dialog runs ends it and still reaches the program's loop.
+TEST_F(DialogsTest, AQuitEndsTheDialogAndReachesTheOuterLoop) {
+  Run({[] { PostQuitMessage(5); }});
+  EXPECT_FALSE(IsWindow(seen.dialog));
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  MSG m;
+  ASSERT_TRUE(PeekMessage(&m, HWND(), 0, 0, PM_NOREMOVE)) << "the quit was lost";
+  EXPECT_EQ(GetMessage(&m, HWND(), 0, 0), FALSE);
+  EXPECT_EQ(m.wParam, 5u);
 }
 
 TEST_F(DialogsTest, EscapeIsCommandTwo) {

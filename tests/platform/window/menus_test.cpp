@@ -233,6 +233,25 @@ TEST_F(MenusTest, EscapeClosesTheMenuWithoutACommandAndNothingIsLeft) {
   EXPECT_EQ(GetUserObjectCounts(), before);
 }
 
+// A quit that arrives while the menu is open closes it and still reaches the program's loop.
+TEST_F(MenusTest, AQuitClosesTheMenuAndReachesTheOuterLoop) {
+  Script script({[] { headless::PressKeys({VK_MENU, VK_SPACE}); },
+                 [] {
+                   EXPECT_TRUE(FindWindow("#menu", nullptr));
+                   PostQuitMessage(4);
+                 }});
+  MSG m;
+  while (!script.Finished() && GetMessage(&m, HWND(), 0, 0)) {
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  EXPECT_FALSE(FindWindow("#menu", nullptr));
+  ASSERT_TRUE(PeekMessage(&m, HWND(), 0, 0, PM_NOREMOVE)) << "the quit was lost";
+  EXPECT_EQ(GetMessage(&m, HWND(), 0, 0), FALSE);
+  EXPECT_EQ(m.wParam, 4u);
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU}));
+}
+
 TEST_F(MenusTest, MoveAndSizeByKeyboard) {
   RECT before, after;
   GetWindowRect(main_, &before);

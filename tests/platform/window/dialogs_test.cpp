@@ -208,10 +208,7 @@ TEST_F(DialogsTest, AQuitEndsTheDialogAndReachesTheOuterLoop) {
   Run({[] { PostQuitMessage(5); }});
   EXPECT_FALSE(IsWindow(seen.dialog));
   EXPECT_TRUE(IsWindowEnabled(owner_));
-  MSG m;
-  ASSERT_TRUE(PeekMessage(&m, HWND(), 0, 0, PM_NOREMOVE)) << "the quit was lost";
-  EXPECT_EQ(GetMessage(&m, HWND(), 0, 0), FALSE);
-  EXPECT_EQ(m.wParam, 5u);
+  EXPECT_EQ(Drain(), WPARAM(5)) << "the quit was lost";
 }
 
 TEST_F(DialogsTest, EscapeIsCommandTwo) {

@@ -246,9 +246,7 @@ TEST_F(MenusTest, AQuitClosesTheMenuAndReachesTheOuterLoop) {
     DispatchMessage(&m);
   }
   EXPECT_FALSE(FindWindow("#menu", nullptr));
-  ASSERT_TRUE(PeekMessage(&m, HWND(), 0, 0, PM_NOREMOVE)) << "the quit was lost";
-  EXPECT_EQ(GetMessage(&m, HWND(), 0, 0), FALSE);
-  EXPECT_EQ(m.wParam, 4u);
+  EXPECT_EQ(Drain(), WPARAM(4)) << "the quit was lost";
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU}));
 }
 

@@ -55,13 +55,14 @@ HWND WindowTest::MakeWindow(const char* className, DWORD style, RECT r, HWND par
                       (style & WS_CHILD) ? ChildId(id) : HMENU(), ProgramInstance(), nullptr);
 }
 
-void WindowTest::Drain() {
+std::optional<WPARAM> WindowTest::Drain() {
   MSG m;
   while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) break;
+    if (m.message == WM_QUIT) return m.wParam;
     TranslateMessage(&m);
     DispatchMessage(&m);
   }
+  return std::nullopt;
 }
 
 void WindowTest::SaveOnFailure(HBITMAP bitmap, const std::string& name) {

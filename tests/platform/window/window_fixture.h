@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ class WindowTest : public ::testing::Test {
   // Registers a recording class (once per test) and makes a window of it.
   HWND MakeWindow(const char* className, DWORD style, RECT r, HWND parent = HWND(), int id = 0,
                   UINT classStyle = 0);
-  // Runs the message loop until the queue holds nothing (timers not due are left).
-  void Drain();
+  // Runs the message loop until the queue holds nothing (timers not due are left) or it
+  // meets WM_QUIT, whose code it gives back.
+  std::optional<WPARAM> Drain();
   // Writes the actual image next to the test output when a pixel test fails.
   void SaveOnFailure(HBITMAP bitmap, const std::string& name);
 

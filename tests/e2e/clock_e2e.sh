@@ -57,7 +57,9 @@ check "window matches the headless rendering pixel for pixel" same actual.png ex
 # turned by 470 - trunc(470 x 21.47 / 24) = 50 columns; the place is then at column
 # 235 + trunc(7.10 / (360 / 470)) - 50 = 194, and at row
 # trunc(87 x 230 / 151) - trunc(50.73 / (151 / 230)) = 132 - 77 = 55.
-cross_is_red() { [ "$(/usr/bin/convert actual.png -crop 1x1+$((5 + 194))+$((25 + 55)) -depth 8 -format '%[hex:u.p{0,0}]' info:)" = FF0000 ]; }
+cross_is_red() {
+  [ "$(/usr/bin/convert actual.png -crop 1x1+$((5 + 194))+$((25 + 55)) -depth 8 -format '%[hex:u.p{0,0}]' info:)" = FF0000 ]
+}
 check "the red cross stands at the default place on the turned map" cross_is_red
 
 xdotool key --window "$(clock_window)" Tab

@@ -279,7 +279,8 @@ e2e_menu_shown() {
   local main=$1 w X Y WIDTH HEIGHT SCREEN WINDOW
   for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane 2>/dev/null); do
     [ "$w" != "$main" ] || continue
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    X=-1 Y=-1
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && return 0
   done
   return 1

@@ -294,7 +294,7 @@ function sunriseSunsetTable(options) {
   let polarAgreed = 0;
   let doubleDays = 0;
   const oneEventExamples = [];
-  let eventsCalledPolar = 0;
+  let eventsWithoutTime = 0;
   let timesWithoutEvent = 0;
   let acrossMidnight = 0;
 
@@ -338,7 +338,7 @@ function sunriseSunsetTable(options) {
       ["set", set, answer.sunsetHours],
     ]) {
       const programGivesTime = !programPolar && Number.isFinite(programHours) && programHours >= 0;
-      if (event && !programGivesTime) eventsCalledPolar++;
+      if (event && !programGivesTime) eventsWithoutTime++;
       if (!event && programGivesTime) timesWithoutEvent++;
       if (!event || !programGivesTime) continue;
       // Read as clock times, across midnight: a time more than 12 hours away is the event of a
@@ -384,7 +384,7 @@ function sunriseSunsetTable(options) {
     paragraph(
       `Polar day or night called the same: ${polarAgreed} of ${counted} cases (${pct.toFixed(2)} %).`,
       refused ? `Cases the program refused: ${refused}.` : "",
-      `Reference events the program calls polar: ${eventsCalledPolar}; program times where the`,
+      `Reference events for which the program shows no time: ${eventsWithoutTime}; program times where the`,
       `reference has no such event in the day: ${timesWithoutEvent}. Times on the other side of`,
       `midnight from the reference (more than 12 hours off as numbers): ${acrossMidnight}.`,
       `Days with a second rise or set: ${doubleDays}.`,

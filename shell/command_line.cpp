@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
+#include "shell/system_zone.h"
 
 namespace {
 
@@ -42,12 +43,13 @@ int PrintHelpFile() {
   return 0;
 }
 
-SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, WallClockNow, ReadSavedLocation}; }
+SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, UniversalNow, ReadSavedLocation}; }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   std::ios::sync_with_stdio(false);
+  InstallSystemZone();
   const std::string first = args.empty() ? "" : args.front();
   // Output that does not arrive is a failure: errno cleared so that the message names its reason.
   errno = 0;
@@ -65,7 +67,7 @@ int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   }
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
-    return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, WallClockNow, ReadSavedLocation});
+    return RunSnapshotCommand({args.begin() + 1, args.end()}, {std::cout, std::cerr, UniversalNow, ReadSavedLocation});
   std::string error;
   const auto options = ParseClockOptions(args, error);
   if (!options) {

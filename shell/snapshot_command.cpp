@@ -129,9 +129,13 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
 
   Shell.ClipSouth = noclip ? 0 : 1;
   SolarTick = {};
-  SetObserverPlace(PlaceOf(options, context.savedPlace));
+  const LocationSettings place = PlaceOf(options, context.savedPlace);
+  std::string error;
+  const std::optional<std::int64_t> moment = DisplayClockFor(options, place, context.now(), error);
+  if (!moment) return fail(error);
+  SetObserverPlace(place);
   SolarState state;
-  state.displayClock = options.displayClock.value_or(context.now());
+  state.displayClock = *moment;
   // No window is shown: the platform runs on its virtual screen.
   headless::Reset();
   // The strip is held as from the main window's creation.

@@ -14,7 +14,7 @@
 struct SnapshotCommandContext {
   std::ostream& out;
   std::ostream& err;
-  std::function<std::int64_t()> now;             // the wall clock
+  std::function<std::int64_t()> now;             // Universal seconds since 1970
   std::function<LocationSettings()> savedPlace;  // the profile's location
 };
 

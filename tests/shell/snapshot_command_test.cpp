@@ -96,11 +96,12 @@ TEST_F(SnapshotCommand, WritesTheFrameTheWindowShows) {
     int16_t clip;
   };
   const Case cases[] = {
-      {{"-o", "snap_default.png"}, 470, 230, Now, {7.1, 50.73, 1, 0}, 1},
+      {{"-o", "snap_default.png"}, 470, 230, Now + 3600, {7.1, 50.73, 1, 0}, 1},
       {{"--at", "2024-12-21T06:30:00", "--size", "300x150", "--lon", "-70", "--lat", "-33", "--zone", "-4", "--dst", "1",
         "--noclip", "-o", "snap_options.png"},
        300, 150, 1734762600, {-70, -33, -4, 1}, 0},
-      {{"--size", "130x75", "-o", "snap_smallest.png"}, 130, 75, Now, {7.1, 50.73, 1, 0}, 1},
+      // The present is Universal Time: the clock shows it an hour on in the saved zone.
+      {{"--size", "130x75", "-o", "snap_smallest.png"}, 130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1},
   };
   for (const Case& c : cases) {
     const std::string path = c.args.back();
@@ -125,8 +126,8 @@ TEST_F(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size", "x150"},       {"--size", "300x150x2"}, {"--size", "3e2x150"}, {"--size", " 300x150"},
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
       {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
-      {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "13"},
-      {"--at", "2051-06-21T12:00:00"}, {"--at", "1899-12-31T23:59:59"},
+      {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "14.5"},
+      {"--zone", "5.8"},        {"--at", "2300-06-21T12:00:00"}, {"--at", "1599-12-31T23:59:59"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");
@@ -190,7 +191,7 @@ TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   const Outcome r = Snapshot({"--size", "130x75", "-o", "snap_pipe"});
   reader.join();
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(received, ComposedFrame(130, 75, Now, {7.1, 50.73, 1, 0}, 1));
+  EXPECT_EQ(received, ComposedFrame(130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1));
   EXPECT_TRUE(std::filesystem::is_fifo("snap_pipe"));
 }
 

@@ -23,7 +23,7 @@ struct Point {
 // What the drawing puts where, far enough from every edge to hold at each size.
 const Point Points[] = {
     {"corner", 0, 0, {0, 0, 0, 0}},          {"observer's cross", 50, 64, {255, 0, 0, 255}},
-    {"sea by day", 56, 100, {0, 0, 192, 255}}, {"land by day", 14, 64, {0, 255, 0, 255}},
+    {"sea by day", 56, 100, {0, 0, 192, 255}}, {"land by day", 20, 72, {0, 255, 0, 255}},
     {"land by night", 96, 40, {0, 128, 0, 255}}, {"sea by night", 104, 92, {0, 0, 96, 255}},
 };
 

@@ -29,9 +29,10 @@ const char* const SnapshotHelp =
     "usage: lumivane snapshot [--at YYYY-MM-DDTHH:MM:SS] [--size WxH] [--lon DEG] [--lat DEG]\n"
     "                         [--zone HOURS] [--dst 0|1] [--panel N] [--noclip] [-o FILE.png]\n"
     "The map view's frame at a local clock time and place, as the window shows it, written as a\n"
-    "PNG (default lumivane.png); defaults are the saved location, the current local time and\n"
-    "the largest view. --panel N lays the readout panel's selection N (1 to 6) over the map;\n"
-    "0, the default, shows none.\n";
+    "PNG (default lumivane.png; \"-o -\" writes it to standard output, unless that is a\n"
+    "terminal); defaults are the saved location, the current local time and the largest view.\n"
+    "--panel N lays the readout panel's selection N (1 to 6) over the map; 0, the default,\n"
+    "shows none.\n";
 
 // The whole text as a decimal integer.
 std::optional<int> ParseInteger(std::string_view text) {
@@ -61,14 +62,6 @@ HBITMAP ComposeSnapshot(SIZE size, SolarState& state, int16_t panelMode) {
   DeleteDC(screen);
   FreeMapBitmaps();
   return picture;
-}
-
-// Nothing when written, else why not. A terminal or a pipe at the path is written straight
-// into, so "-o /dev/stdout" works.
-std::optional<std::string> WritePngWhole(HBITMAP picture, const std::string& path) {
-  const std::optional<std::string> png = EncodePng(picture);
-  if (!png) return "the PNG encoder failed";
-  return ReplaceFile(path, *png, StreamTarget::WriteInPlace);
 }
 
 }  // namespace
@@ -136,16 +129,32 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   SetObserverPlace(place);
   SolarState state;
   state.displayClock = *moment;
+  if (output == "-" && context.outIsTerminal) {
+    context.err << "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n";
+    return 1;
+  }
   // No window is shown: the platform runs on its virtual screen.
   headless::Reset();
   // The strip is held as from the main window's creation.
   LoadDigitStrip(ProgramInstance());
   const HBITMAP picture = ComposeSnapshot(size, state, panelMode);
   FreeDigitStrip();
-  const std::optional<std::string> failure = WritePngWhole(picture, output);
+  const std::optional<std::string> png = EncodePng(picture);
   DeleteObject(picture);
+  const std::string target = output == "-" ? "standard output" : Quoted(output);
+  if (!png) {
+    context.err << "lumivane snapshot: cannot write " << target << ": the PNG encoder failed\n";
+    return 1;
+  }
+  if (output == "-") {
+    errno = 0;
+    context.out << *png;
+    return OutputArrived(context.out, context.err, "snapshot") ? 0 : 1;
+  }
+  // Written whole, or into a pipe or a device other than a terminal, so "-o /dev/stdout" works too.
+  const std::optional<std::string> failure = ReplaceFile(output, *png, StreamTarget::WriteInPlace);
   if (failure) {
-    context.err << "lumivane snapshot: cannot write " << Quoted(output) << ": " << *failure << "\n";
+    context.err << "lumivane snapshot: cannot write " << target << ": " << *failure << "\n";
     return 1;
   }
   return 0;

@@ -1,7 +1,9 @@
 #include "shell/snapshot_command.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <png.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,9 +57,10 @@ struct Outcome {
 
 constexpr int64_t Now = 1718971200;  // 2024-06-21 12:00:00
 
-Outcome Snapshot(std::vector<std::string> args) {
+Outcome Snapshot(std::vector<std::string> args, bool outIsTerminal = false) {
   std::ostringstream out, err;
-  const SnapshotCommandContext context{out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }};
+  const SnapshotCommandContext context{
+      out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }, outIsTerminal};
   const int status = RunSnapshotCommand(args, context);
   return {status, out.str(), err.str()};
 }
@@ -193,6 +196,33 @@ TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(received, ComposedFrame(130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1));
   EXPECT_TRUE(std::filesystem::is_fifo("snap_pipe"));
+}
+
+// "-o -" is standard output, never a file named "-"; a terminal, by "-" or by its name, gets
+// no picture, while other devices do.
+TEST_F(SnapshotCommand, DashIsStandardOutputAndATerminalIsRefused) {
+  const Outcome piped = Snapshot({"--size", "130x75", "-o", "-"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, ComposedFrame(130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+
+  const Outcome terminal = Snapshot({"--size", "130x75", "-o", "-"}, true);
+  EXPECT_EQ(terminal.status, 1);
+  EXPECT_EQ(terminal.out, "");
+  EXPECT_EQ(terminal.err,
+            "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n");
+
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string terminalPath = ::ptsname(master);
+  const Outcome named = Snapshot({"--size", "130x75", "-o", terminalPath});
+  ::close(master);
+  EXPECT_EQ(named.status, 1);
+  EXPECT_EQ(named.err, "lumivane snapshot: cannot write '" + terminalPath + "': a terminal\n");
+
+  EXPECT_EQ(Snapshot({"--size", "130x75", "-o", "/dev/null"}).status, 0);
 }
 
 // Eight snapshots at once into one file, round after round: one whole picture is always left,

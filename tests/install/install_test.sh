@@ -66,7 +66,7 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man -l warns: $warnings"
 # The sections of Debian's manual pages, in their order.
 headings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$' | tr '\n' ',')
-expected="NAME,SYNOPSIS,DESCRIPTION,KEYS AND MOUSE,EXIT STATUS,ENVIRONMENT,FILES,EXAMPLES,COPYRIGHT,SEE ALSO,"
+expected="NAME,SYNOPSIS,DESCRIPTION,KEYS AND MOUSE,EXIT STATUS,ENVIRONMENT,FILES,ACCURACY,EXAMPLES,COPYRIGHT,SEE ALSO,"
 [ "$headings" = "$expected" ] || fail "the manual page's sections are $headings"
 
 [ $failures -eq 0 ] && echo "install layout OK"

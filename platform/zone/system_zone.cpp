@@ -11,8 +11,8 @@
 namespace plat {
 
 SystemOffset SystemOffsetAt(std::int64_t universalSeconds) {
-  // localtime_r need not read TZ itself: read it once.
-  [[maybe_unused]] static const bool zoneRead = (tzset(), true);
+  // localtime_r need not read TZ itself; tzset reads it again only when it changed.
+  tzset();
   const std::time_t t = std::time_t(universalSeconds);
   std::tm fields{};
   if (!localtime_r(&t, &fields)) return {};

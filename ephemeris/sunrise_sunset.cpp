@@ -30,23 +30,23 @@ namespace {
 
 constexpr double UnixEpochJulianDay = 2440587.5;
 constexpr double SecondsPerDay = 86400;
-// The altitude is sampled hourly; the sun never crosses its horizon twice within an hour
-// except where it grazes it, which the extremum check below finds.
-constexpr double SampleSeconds = 3600;
-// Near a culmination the sampled altitude can lie this far from the true extreme at most (at
-// 30 minutes from it, 1 - cos 7.5 degrees of a great circle): closer to the horizon than this,
-// the extreme itself is found.
-constexpr double GrazingDegrees = 0.6;
 constexpr double CrossingSeconds = 1.0;  // a bracket this narrow gives the event to half a second
-constexpr double ExtremeSeconds = 30.0;
+constexpr double SecondsPerDegreeOfHourAngle = 240;  // the sun's hour angle turns 15 degrees an hour
 
 struct Sampler {
   double origin;  // Universal seconds since 1970 that t = 0 stands for
   double latitude, longitude;
   int evaluations = 0;
+  double JulianDay(double t) const { return UnixEpochJulianDay + (origin + t) / SecondsPerDay; }
   double operator()(double t) {
     ++evaluations;
-    return SunDepression(UnixEpochJulianDay + (origin + t) / SecondsPerDay, latitude, longitude);
+    return SunDepression(JulianDay(t), latitude, longitude);
+  }
+  // The sun's local hour angle in degrees.
+  double HourAngle(double t) const {
+    double distance = 0, rightAscension = 0, declination = 0;
+    ComputeSunPosition(JulianDay(t), distance, rightAscension, declination);
+    return ComputeSiderealTime(JulianDay(t)) * 15 + longitude - rightAscension;
   }
 };
 
@@ -72,71 +72,31 @@ double Crossing(Sampler& f, double a, double fa, double b, double fb) {
   return a + (b - a) / 2;
 }
 
-// Where in [a, b] the sun comes nearest the horizon from the side of `down`: the highest point
-// of a sun that is down, the lowest of one that is up. Golden-section search.
-double NearestApproach(Sampler& f, double a, double b, bool down, double& value) {
-  const double r = 0.6180339887498949;
-  const auto key = [down](double v) { return down ? v : -v; };  // smaller is nearer
-  double c = b - r * (b - a), d = a + r * (b - a);
-  double fc = f(c), fd = f(d);
-  while (b - a > ExtremeSeconds) {
-    if (key(fc) < key(fd)) {
-      b = d, d = c, fd = fc;
-      c = b - r * (b - a), fc = f(c);
-    } else {
-      a = c, c = d, fc = fd;
-      d = a + r * (b - a), fd = f(d);
-    }
-  }
-  value = key(fc) < key(fd) ? fc : fd;
-  return key(fc) < key(fd) ? c : d;
-}
-
 }  // namespace
 
 DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude, double longitude) {
   DaySearch day;
   Sampler f{double(start), latitude, longitude};
   const double length = double(end - start);
-  // One sample before and one after the day, so that an extreme near either end is seen too.
-  std::vector<double> t, y;
-  for (double at = -SampleSeconds;; at += SampleSeconds) {
-    const double clipped = std::fmin(at, length + SampleSeconds);
-    t.push_back(clipped);
-    y.push_back(f(clipped));
-    if (clipped >= length + SampleSeconds) break;
-  }
-  // Brackets in time order: where the sampled sign changes, and around a grazing extreme.
-  struct Bracket {
-    double a, fa, b, fb;
-  };
-  std::vector<Bracket> brackets;
+  // The sun's altitude climbs from its lower culmination to its upper one and falls back: between
+  // two culminations it crosses the horizon once at most. The day is cut at its culminations,
+  // where the hour angle is a whole multiple of 180 degrees; each piece with a change of sign
+  // holds one event. A sun that only grazes the horizon is caught at its culmination itself.
+  std::vector<double> t{0};
+  const double toNext = 180 - std::fmod(std::fmod(f.HourAngle(0), 180) + 180, 180);
+  for (double at = toNext * SecondsPerDegreeOfHourAngle; at < length; at += 180 * SecondsPerDegreeOfHourAngle)
+    t.push_back(at);
+  t.push_back(length);
+  std::vector<double> y;
+  for (const double at : t) y.push_back(f(at));
+  day.upAtStart = y[0] <= 0;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    if ((y[i] > 0) != (y[i + 1] > 0)) {
-      brackets.push_back({t[i], y[i], t[i + 1], y[i + 1]});
-      continue;
-    }
-    // Extreme at sample i + 1 with the same sign on both sides: does the sun touch the horizon?
-    if (i + 2 >= t.size() || (y[i + 2] > 0) != (y[i + 1] > 0)) continue;
-    const bool down = y[i + 1] > 0;
-    const bool extreme = down ? (y[i + 1] <= y[i] && y[i + 1] <= y[i + 2]) : (y[i + 1] >= y[i] && y[i + 1] >= y[i + 2]);
-    if (!extreme || std::fabs(y[i + 1]) > GrazingDegrees) continue;
-    double nearest = 0;
-    const double at = NearestApproach(f, t[i], t[i + 2], down, nearest);
-    if ((nearest > 0) == down) continue;
-    brackets.push_back({t[i], y[i], at, nearest});
-    brackets.push_back({at, nearest, t[i + 2], y[i + 2]});
-    ++i;  // the second bracket ends at sample i + 2
-  }
-  day.upAtStart = f(0) <= 0;
-  for (const Bracket& k : brackets) {
-    const bool rising = k.fa > 0;
+    if ((y[i] > 0) == (y[i + 1] > 0)) continue;
+    const bool rising = y[i] > 0;
     double& event = rising ? day.sunrise : day.sunset;
     if (HasEvent(event)) continue;
-    // A bracket reaching past either end may hold a crossing of the day before or after.
-    if (k.b < 0 || k.a >= length) continue;
-    const double x = Crossing(f, k.a, k.fa, k.b, k.fb);
-    if (x >= 0 && x < length) event = f.origin + x;
+    const double x = Crossing(f, t[i], y[i], t[i + 1], y[i + 1]);
+    if (x < length) event = f.origin + x;
   }
   day.evaluations = f.evaluations;
   return day;

@@ -238,6 +238,16 @@ TEST(SunCommand, JsonNamesTheDaysEvents) {
     const Outcome r = Sun({"--at", c.at, "--lat", c.latitude, "--json"});
     EXPECT_NE(r.out.find(c.events), std::string::npos) << r.out;
   }
+  // Tromso on 16 May 2026: the sun sets at 00:09 the next day; this date has its rise alone.
+  const std::vector<std::string> tromso = {"--at", "2026-05-16T09:00:00", "--lon", "18.955", "--lat", "69.649",
+                                           "--zone", "1", "--dst", "1"};
+  std::vector<std::string> json = tromso;
+  json.push_back("--json");
+  const std::string line = Sun(json).out;
+  EXPECT_NE(line.find("\"sunsetHours\":null,"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"events\":\"noSunset\"}"), std::string::npos) << line;
+  const std::string report = Sun(tromso).out;
+  EXPECT_NE(report.find("Sunrise           01:27\nSunset            none this day\n"), std::string::npos) << report;
 }
 
 TEST(SunCommand, StdinAnswersGoodLinesAndNamesBadOnes) {

@@ -110,8 +110,9 @@ bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
 // written: the line as found stays, or, when the values are not the ones found, the key is
 // left as it is (nothing).
 std::optional<std::string> LocationText(const LocationSettings& place) {
-  // A place that follows the system's zone keeps the offset in force too, for builds that don't.
-  const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalClockNow());
+  // A place that follows the system's zone keeps the offset in force too, for builds that don't;
+  // read from the system clock itself, since the last save can come after the window layer ends.
+  const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalNow());
   std::string text = Formatted("% 5.2lf  % 5.2lf ", place.longitude, place.latitude) + ZoneText(zone.zoneHours) +
                      Formatted(" %x", unsigned(zone.daylightSaving));
   if (text.size() < std::size_t(ValueSize)) return text;

@@ -145,11 +145,13 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   std::vector<ProfileChange> changes;
   std::string position;
   if (!Shell.Minimized) {
-    RECT r;
-    GetWindowRect(mainWindow, &r);
-    // The stored rectangle is always the titled form's.
-    if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
-    Settings.WindowRect = r;
+    // The window's last known rectangle when it is gone: never an empty one.
+    RECT r = Settings.WindowRect;
+    if (GetWindowRect(mainWindow, &r)) {
+      // The stored rectangle is always the titled form's.
+      if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
+      Settings.WindowRect = r;
+    }
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }

@@ -13,6 +13,7 @@
 
 #include "ephemeris/solar_tick.h"
 #include "platform/window/backend.h"
+#include "shell/main_window.h"
 #include "shell/system_menu.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -240,6 +241,32 @@ TEST_F(SettingsTest, TheEndOfTheSessionSavesOnce) {
             }).replacements,
             1);
   EXPECT_FALSE(IsWindow(Shell.MainWindow));
+}
+
+// A logout: the session's end, then the display's loss while the program ends (its hook runs
+// the ending sequence). One save, of the window as it was, never of a window already gone.
+TEST_F(SettingsTest, TheDisplayLostAfterTheEndOfTheSessionSavesNothingMore) {
+  Start();
+  MoveWindow(Shell.MainWindow, 70, 40, 480, 280, TRUE);
+  const HWND main = Shell.MainWindow;
+  EXPECT_EQ(Watch(profile_, [&] {
+              EndSession();
+              Drain();
+              EndingSequence(main);
+            }).replacements,
+            1);
+  EXPECT_NE(ProfileText().find("Position=70 40 550 320\n"), std::string::npos) << ProfileText();
+}
+
+// A save for a window already gone writes its last known rectangle.
+TEST_F(SettingsTest, ASaveForAWindowGoneWritesItsLastKnownRectangle) {
+  Start();
+  MoveWindow(Shell.MainWindow, 70, 40, 480, 280, TRUE);
+  const HWND main = Shell.MainWindow;
+  DestroyWindow(main);
+  std::string error;
+  ASSERT_TRUE(SaveSettings(main, error)) << error;
+  EXPECT_NE(ProfileText().find("Position=70 40 550 320\n"), std::string::npos) << ProfileText();
 }
 
 TEST_F(SettingsTest, TheEndOfTheSessionReportsAFailedSaveOnce) {

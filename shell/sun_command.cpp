@@ -115,6 +115,11 @@ int RunStdin(const SunCommandContext& context) {
   for (long number = 1; written; ++number) {
     const LineReader::Result read = lines.Next(line);
     if (read == LineReader::Result::End) break;
+    if (read == LineReader::Result::Unreadable) {
+      writeAnswers();
+      context.err << "lumivane sun: cannot read standard input: " << lines.Failure() << "\n";
+      return 1;
+    }
     if (read == LineReader::Result::Line && IsBlankLine(line)) continue;
     std::int64_t clock = 0;
     LocationSettings place;

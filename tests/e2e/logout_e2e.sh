@@ -37,6 +37,20 @@ stop_server() {
   server=""
 }
 
+# Started with standard error closed, the clock still comes up (its warning about the
+# profile, a folder here, goes nowhere rather than into the X connection) and a SIGTERM
+# still ends it.
+start_server
+LUMIVANE_PROFILE=$work "$lumivane" >"$E2E_OUT/program.out" 2>&- &
+E2E_PID=$!
+e2e_wait_line "lumivane: first frame"
+e2e_wait_window Lumivane >/dev/null
+kill -TERM "$E2E_PID"
+e2e_wait_exit
+[ "$E2E_EXIT" -eq 0 ] || e2e_fail "with standard error closed: exit code $E2E_EXIT after SIGTERM"
+stop_server
+echo "ok: standard error closed: the window shows and SIGTERM ends the clock"
+
 gaps=(0 0.001 0.003 0.01 0.02)
 for order in signal-first display-first; do
   for ((round = 1; round <= rounds; round++)); do

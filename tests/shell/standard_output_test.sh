@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program's standard output: a full device is a failure said in one line, and a
-# picture written to /dev/stdout goes down the pipe.
+# The real program's standard streams: a full device is a failure said in one line, a
+# picture written to /dev/stdout goes down the pipe, and input that cannot be read (a
+# folder, a closed descriptor) is said in one line with exit code 1, never an abort.
 # Usage: standard_output_test.sh LUMIVANE
 set -uo pipefail
 lumivane=$1
@@ -26,6 +27,18 @@ err=$("$lumivane" snapshot --size 130x75 -o /dev/stdout 2>&1 >/dev/full)
 [ "$err" = "lumivane snapshot: cannot write '/dev/stdout': No space left on device" ] ||
   fail "snapshot -o /dev/stdout >/dev/full said: $err"
 [ -c /dev/full ] || fail "/dev/full is no longer a device"
+
+for input in / closed; do
+  if [ $input = closed ]; then
+    err=$("$lumivane" sun --stdin 2>&1 >/dev/null <&-)
+  else
+    err=$("$lumivane" sun --stdin 2>&1 >/dev/null <"$input")
+  fi
+  code=$?
+  [ "$code" -eq 1 ] || fail "sun --stdin from $input: exit code $code, expected 1; said: $err"
+  reason=$([ $input = closed ] && echo "Bad file descriptor" || echo "Is a directory")
+  [ "$err" = "lumivane sun: cannot read standard input: $reason" ] || fail "sun --stdin from $input said: $err"
+done
 
 rm -rf "$(dirname "$LUMIVANE_PROFILE")"
 exit $status

@@ -45,7 +45,8 @@ void StepPanelMode() {
 void SaveSettingsAtExit(HWND window) {
   if (Settings.SaveOnExit != 1 || !window) return;
   std::string error;
-  if (!SaveSettings(window, error)) std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
+  if (!SaveSettings(window, error) && !SaidWhenRead(error))
+    std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
 }
 
 // Set once the ending sequence ran for the window now open: whichever of the session's end,

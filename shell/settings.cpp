@@ -22,10 +22,14 @@ namespace {
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
 
+// Why the profile could not be read, as said when it was read.
+std::string ReadProblemSaid;
+
 // The profile, read once for all keys; a file that cannot be read is said in one line and the
 // settings keep their defaults.
 ProfileView ReadProfile() {
   ProfileView profile = ProfileView::Read();
+  ReadProblemSaid = profile.Error();
   if (!profile.Error().empty()) std::cerr << "lumivane: " << profile.Error() << "\n";
   return profile;
 }
@@ -163,6 +167,8 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   error = LastProfileError();
   return false;
 }
+
+bool SaidWhenRead(const std::string& error) { return !error.empty() && error == ReadProblemSaid; }
 
 LocationSettings ReadSavedLocation() {
   LocationSettings place;

@@ -20,8 +20,8 @@ using HostileProfileTest = ClockTest;
 
 TEST_F(HostileProfileTest, TheClockStartsOnTheScreenAndTheLocationDialogShowsEveryField) {
   std::string lines = "Junk=" + std::string(100000, 'x') + "\n";
-  lines += std::string("Nul=a\0b\0\n", 9);
-  lines += "Utf8=\xff\xfe\xc3(\xed\xa0\x80\n";
+  // (A NUL byte or bytes that are no UTF-8 make the file no profile: settings_test.cpp.)
+  lines += "Utf8=\xc3\xa9\xe2\x80\xae\xef\xbb\xbf\n";
   lines += "Position=-5000 -20 99999 2147483647\n";
   lines += "Location=1e308 -nan inf 1\n";
   lines += "General=3 2147483648 -1\n";

@@ -311,6 +311,23 @@ TEST_F(SettingsTest, AProfileThatCannotBeReadIsSaidInOneLine) {
   SystemCommand(CmdSaveOnExit);  // nothing to say at the end
 }
 
+// A picture as the profile: one line at the start saying so, the defaults, and the file left
+// as it was at the end, with nothing more said.
+TEST_F(SettingsTest, AProfileThatIsNotTextIsSaidOnceAndNeverWritten) {
+  const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01", 20);
+  std::ofstream(profile_, std::ios::binary) << png;
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(MainRect().left, 50);
+  EndSession();
+  Drain();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "lumivane: " + profile_.string() +
+                      ": not a profile (bytes that are not UTF-8 text), so it is neither read nor written and no "
+                      "settings are saved; move it away, or point LUMIVANE_PROFILE at another file\n");
+  EXPECT_EQ(ProfileText(), png);
+}
+
 // A byte-order mark before the section hides nothing, and stays.
 TEST_F(SettingsTest, AByteOrderMarkBeforeTheSectionHidesNothing) {
   std::ofstream(profile_) << "\xEF\xBB\xBF[Lumivane]\nGeneral=3 4 2\n";

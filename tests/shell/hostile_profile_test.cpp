@@ -2,6 +2,7 @@
 // within its limits, and the Location dialog shows every field cut to fit.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dialogs/spin_pair.h"
@@ -61,6 +62,10 @@ struct Placement {
   RECT placed;
   bool screenCorner;  // placed at the screen's bottom right instead
 };
+
+// Printed by its name: the default print shows the bytes of its pointers, and the test's name
+// in CTest would change from build to build.
+void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
 
 class HostilePositionTest : public ClockTest, public ::testing::WithParamInterface<Placement> {};
 

@@ -35,10 +35,14 @@ std::string Formatted(const char* format, Values... values) {
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
 
+// Why the profile could not be read, as said when it was read.
+std::string ReadProblemSaid;
+
 // The profile, read once for all keys; a file that cannot be read is said in one line and the
 // settings keep their defaults.
 ProfileView ReadProfile() {
   ProfileView profile = ProfileView::Read();
+  ReadProblemSaid = profile.Error();
   if (!profile.Error().empty()) std::cerr << "lumivane: " << profile.Error() << "\n";
   return profile;
 }
@@ -170,11 +174,13 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   std::vector<ProfileChange> changes;
   std::string position;
   if (!Shell.Minimized) {
-    RECT r;
-    GetWindowRect(mainWindow, &r);
-    // The stored rectangle is always the titled form's.
-    if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
-    Settings.WindowRect = r;
+    // The window's last known rectangle when it is gone: never an empty one.
+    RECT r = Settings.WindowRect;
+    if (GetWindowRect(mainWindow, &r)) {
+      // The stored rectangle is always the titled form's.
+      if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
+      Settings.WindowRect = r;
+    }
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }
@@ -188,5 +194,7 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   error = LastProfileError();
   return false;
 }
+
+bool SaidWhenRead(const std::string& error) { return !error.empty() && error == ReadProblemSaid; }
 
 LocationSettings ReadSavedLocation() { return SavedPlace(ReadProfile(), UniversalNow()); }

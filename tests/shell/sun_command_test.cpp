@@ -269,6 +269,15 @@ TEST(SunCommand, StdinAnswersGoodLinesAndNamesBadOnes) {
   EXPECT_NEAR(JsonNumber(second, "sunriseHours"), 5.861, 0.0005);
 }
 
+// A byte-order mark that an editor put at the start is passed over; anywhere else it is no
+// part of a case.
+TEST(SunCommand, StdinPassesOverAByteOrderMarkAtTheStart) {
+  const Outcome r = Sun({"--stdin"}, "\xEF\xBB\xBF" "1994-03-21T00:00:00 0 50 0 0\n\xEF\xBB\xBF" "1994-03-21T00:00:00 0 50 0 0\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("lumivane sun: line 2: ", 0), 0u) << r.err;
+  EXPECT_NEAR(JsonNumber(r.out, "sunsetHours"), 18.243, 0.0005);
+}
+
 TEST(SunCommand, EachStdinLineIsAFirstTick) {
   // The second line is the same day of the month: its events must still be its own.
   const Outcome r = Sun({"--stdin"}, "1994-03-21T00:00:00 0 50 0 0\n1994-06-21T00:00:00 0 50 0 0\n");

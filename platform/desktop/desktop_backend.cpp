@@ -223,15 +223,16 @@ class DesktopBackend final : public Backend {
 std::unique_ptr<DesktopBackend> Installed;
 void (*SaveWhenDisplayLost)() = nullptr;
 
-// Ends the program in order once the display is gone: the program saves, the signal
-// watcher is joined, and no exit handler runs (they would talk to the dead display).
-void EndWithoutDisplay() {
+// Ends the program in order once the display is gone, or refused a request that no retry
+// mends (`error` says which): the program saves, the signal watcher is joined, and no exit
+// handler runs (they would talk to the display, dead or inside Xlib's error handler).
+void EndWithoutDisplay(const char* error) {
   static bool ending = false;
   if (!ending) {
     ending = true;
     if (Installed) Installed->LoseDisplay();
     if (SaveWhenDisplayLost) SaveWhenDisplayLost();
-    std::fputs(DisplayLost, stderr);
+    std::fputs(error ? error : DisplayLost, stderr);
     StopWatchingSignals();
   }
   std::fflush(nullptr);
@@ -267,7 +268,7 @@ bool Install(std::optional<Zoom> zoom) {
     return false;
   }
   SetHints(*driver);
-  IgnoreLateWakeups();
+  HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fputs(NoDisplay, stderr);
     return false;
@@ -278,7 +279,7 @@ bool Install(std::optional<Zoom> zoom) {
     std::fputs(NoDisplay, stderr);
     return false;
   }
-  WhenConnectionLost(EndWithoutDisplay);
+  WhenXEnds(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
   Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DensityOfDesktop(zoom, opened)), signalEvent);

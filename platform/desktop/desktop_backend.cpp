@@ -104,6 +104,9 @@ class DesktopBackend final : public Backend {
     if (!lost_) windows_.Forget(window);
   }
   void ActivateProcessWindow(long processId) override { ActivateWindowOfProcess(processId); }
+  void Beep() override {
+    if (!lost_) RingBell(windows_.AnyWindow());
+  }
 
  private:
   void Handle(const SDL_Event& e) {

@@ -35,6 +35,8 @@ class Backend {
   virtual void Forget(HWND window) = 0;
   // Brings the main window of another process (a copy of the program) to the front.
   virtual void ActivateProcessWindow(long /*processId*/) {}
+  // The warning sound: input refused.
+  virtual void Beep() {}
 };
 
 // The machine's local wall clock, date and time fields as the system shows them: what a

@@ -30,6 +30,8 @@ TEST(KeyMap, SdlKeysBecomeVirtualKeys) {
       {SDLK_F1, VK_F1},       {SDLK_F4, VK_F4},       {SDLK_F10, VK_F10},      {SDLK_LSHIFT, VK_SHIFT},
       {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
       {SDLK_RALT, VK_MENU},   {SDLK_CAPSLOCK, std::nullopt}, {SDLK_LGUI, std::nullopt},
+      {SDLK_DELETE, VK_DELETE}, {SDLK_MINUS, VK_OEM_MINUS}, {SDLK_KP_MINUS, VK_SUBTRACT},
+      {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_KP_PERIOD, VK_DECIMAL},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key), c.vk) << SDL_GetKeyName(c.key);
 }

@@ -25,7 +25,8 @@ BOOL DLGABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     SetDlgItemText(dialog, VersionLineId, VersionLine().c_str());
     return FALSE;
   }
-  if (message == WM_COMMAND && wParam == IDOK) {
+  // Escape and the window manager's close (both Cancel) close it like its button.
+  if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
     EndDialog(dialog, 1);
     return TRUE;
   }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int ZoneListId = 410;
 constexpr int DaylightSavingId = 411;
+constexpr int LongitudeId = 415;
+constexpr int LatitudeId = 420;
 constexpr LRESULT SystemZoneEntry = 0;  // the list's first entry
 
 // A zone the list does not name, right-aligned as the list writes zones: " +5:48", "+13:15".
@@ -38,10 +40,10 @@ struct PairLayout {
 };
 // Pairs 1 to 4: longitude by 1 and by 0.01, latitude by 1 and by 0.01.
 constexpr PairLayout PairLayouts[4] = {
-    {415, 416, 417, &LocationDialogState::workingLongitude, 180.0, -180.0, 1.0},
-    {415, 418, 419, &LocationDialogState::workingLongitude, 180.0, -180.0, 0.01},
-    {420, 421, 422, &LocationDialogState::workingLatitude, 87.0, -87.0, 1.0},
-    {420, 423, 424, &LocationDialogState::workingLatitude, 87.0, -87.0, 0.01},
+    {LongitudeId, 416, 417, &LocationDialogState::workingLongitude, 180.0, -180.0, 1.0},
+    {LongitudeId, 418, 419, &LocationDialogState::workingLongitude, 180.0, -180.0, 0.01},
+    {LatitudeId, 421, 422, &LocationDialogState::workingLatitude, 87.0, -87.0, 1.0},
+    {LatitudeId, 423, 424, &LocationDialogState::workingLatitude, 87.0, -87.0, 0.01},
 };
 
 // The system's zone brings its own daylight saving: the check box is for a fixed zone only.
@@ -65,6 +67,17 @@ BOOL InitLocationDialog(HWND dialog) {
   }
   return TRUE;
 }
+
+// The pair that a field's key steps: Up and Down by 0.01, Page Up and Page Down by 1.
+SpinPair* PairOfKey(int editId, WPARAM code) {
+  bool byOne = code == SB_PAGEUP || code == SB_PAGEDOWN;
+  for (std::size_t i = 0; i < LocationDialog.pairs.size(); ++i)
+    if (PairLayouts[i].editId == editId && (PairLayouts[i].step == 1.0) == byOne) return &LocationDialog.pairs[i];
+  return nullptr;
+}
+
+// The pair that shows a field's value (either of its two; they share the value).
+SpinPair* PairOfField(int editId) { return PairOfKey(editId, SB_LINEUP); }
 
 void StoreLocation(HWND dialog) {
   const std::vector<double>& zones = LocationDialog.listedZones;
@@ -142,15 +155,29 @@ BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       RepeatOrReleaseSpinPair(s.pairs, s.ActiveSpinPair, false);
       s.ActiveSpinPair = 0;
       return TRUE;
+    case WM_VSCROLL:
+      // A key held down repeats as the keyboard repeats it.
+      if (SpinPair* pair = PairOfKey(GetDlgCtrlID(ControlOf(lParam)), wParam))
+        StepSpinPairOnce(*pair, wParam == SB_LINEUP || wParam == SB_PAGEUP);
+      return TRUE;
     case WM_COMMAND:
+      if (ControlCodeOf(lParam) == EN_KILLFOCUS) {
+        if (SpinPair* pair = PairOfField(static_cast<int>(wParam))) TakeTypedSpinValue(*pair);
+        return TRUE;
+      }
       switch (wParam) {
         case HelpButtonId:
           s.LocationHelpOpened = OpenDialogHelp(dialog, "Location");
           return FALSE;
         case IDOK:
+          // A number still being typed counts (Enter in its field).
+          for (int field : {LongitudeId, LatitudeId})
+            if (SpinPair* pair = PairOfField(field)) TakeTypedSpinValue(*pair);
           StoreLocation(dialog);
           return CloseDialogWithHelp(dialog, 1, s.LocationHelpOpened);
         case IDCANCEL:
+          // What was typed goes unread, and unrefused when the field loses the focus.
+          for (const SpinPair& pair : s.pairs) ShowSpinValue(pair);
           return CloseDialogWithHelp(dialog, 0, s.LocationHelpOpened);
         case ZoneListId:
           EnableDaylightSavingForTheZone(dialog);

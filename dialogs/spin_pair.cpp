@@ -1,5 +1,7 @@
 #include "dialogs/spin_pair.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "state/shell_state.h"
@@ -60,14 +62,60 @@ void PaintSpinPair(const SpinPair& pair, HWND window) {
   }
 }
 
+void ShowSpinValue(const SpinPair& pair) {
+  if (!pair.value) return;
+  char text[SpinTextMax + 1];
+  FormatSpinValue(*pair.value, text);
+  SetDlgItemText(pair.dialog, pair.editId, text);
+}
+
 void StepSpinPair(SpinPair& pair) {
   if (!pair.value) return;
   double& value = *pair.value;
   if (pair.upPressed && value + pair.step < pair.maximum) value += pair.step;
   if (pair.downPressed && value - pair.minimum > pair.step) value -= pair.step;
-  char text[SpinTextMax + 1];
-  FormatSpinValue(value, text);
-  SetDlgItemText(pair.dialog, pair.editId, text);
+  ShowSpinValue(pair);
+}
+
+void StepSpinPairOnce(SpinPair& pair, bool up) {
+  if (!pair.value) return;
+  TakeTypedSpinValue(pair);
+  std::int16_t upPressed = pair.upPressed, downPressed = pair.downPressed;
+  pair.upPressed = up ? 1 : 0;
+  pair.downPressed = up ? 0 : 1;
+  StepSpinPair(pair);
+  pair.upPressed = upPressed;
+  pair.downPressed = downPressed;
+}
+
+std::optional<double> ParseSpinText(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last + 1;
+  if (*begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;  // from_chars takes no plus sign
+  double value = 0;
+  auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool TakeTypedSpinValue(SpinPair& pair) {
+  if (!pair.value) return true;
+  char shown[SpinTextMax + 1];
+  FormatSpinValue(*pair.value, shown);
+  std::string typed = GetWindowText(GetDlgItem(pair.dialog, pair.editId));
+  if (typed == shown) return true;
+  // To two decimals, as shown, before the limits: 86.999 would show as the limit 87.00.
+  std::optional<double> number = ParseSpinText(typed);
+  if (number) number = std::round(*number * 100) / 100;
+  bool taken = number && *number > pair.minimum && *number < pair.maximum;
+  if (taken)
+    *pair.value = *number;
+  else
+    MessageBeep(0);
+  ShowSpinValue(pair);
+  return taken;
 }
 
 bool PressSpinPair(SpinPair& pair, LPARAM position) {

@@ -23,6 +23,7 @@ LUMIVANE_TEST_PACKAGES=(
   imagemagick
   libfaketime
   openbox
+  fluxbox
   wmctrl
   x11-utils
   stress-ng

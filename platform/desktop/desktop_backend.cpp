@@ -104,6 +104,9 @@ class DesktopBackend final : public Backend {
     if (!lost_) windows_.Forget(window);
   }
   void ActivateProcessWindow(long processId) override { ActivateWindowOfProcess(processId); }
+  void Beep() override {
+    if (!lost_) RingBell(windows_.AnyWindow());
+  }
 
  private:
   void Handle(const SDL_Event& e) {
@@ -223,16 +226,17 @@ class DesktopBackend final : public Backend {
 std::unique_ptr<DesktopBackend> Installed;
 void (*SaveWhenDisplayLost)() = nullptr;
 
-// Ends the program in order once the display is gone, on the program's thread: the program
-// saves, and no exit handler runs (they would talk to the dead display). The signal watcher
-// is not joined: it may be waiting for good where it met the broken connection.
-void EndWithoutDisplay() {
+// Ends the program in order once the display is gone, or refused a request that no retry
+// mends (`error` says which), on the program's thread: the program saves, and no exit handler
+// runs (they would talk to the display, dead or inside Xlib's error handler). The signal
+// watcher is not joined: it may be waiting for good where it met the broken connection.
+void EndWithoutDisplay(const char* error) {
   static bool ending = false;
   if (!ending) {
     ending = true;
     if (Installed) Installed->LoseDisplay();
     if (SaveWhenDisplayLost) SaveWhenDisplayLost();
-    std::fputs(DisplayLost, stderr);
+    std::fputs(error ? error : DisplayLost, stderr);
   }
   std::fflush(nullptr);
   _exit(1);
@@ -267,7 +271,7 @@ bool Install(std::optional<Zoom> zoom) {
     return false;
   }
   SetHints(*driver);
-  IgnoreLateWakeups();
+  HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fputs(NoDisplay, stderr);
     return false;
@@ -278,7 +282,7 @@ bool Install(std::optional<Zoom> zoom) {
     std::fputs(NoDisplay, stderr);
     return false;
   }
-  WhenConnectionLost(EndWithoutDisplay);
+  WhenXEnds(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
   Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DensityOfDesktop(zoom, opened)), signalEvent);

@@ -25,6 +25,11 @@ std::optional<UINT> VirtualKeyOf(SDL_Keycode key) {
     case SDLK_UP: return VK_UP;
     case SDLK_RIGHT: return VK_RIGHT;
     case SDLK_DOWN: return VK_DOWN;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_MINUS: return VK_OEM_MINUS;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_PERIOD: return VK_OEM_PERIOD;
+    case SDLK_KP_PERIOD: return VK_DECIMAL;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:

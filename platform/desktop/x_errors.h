@@ -1,21 +1,26 @@
-// X errors that SDL's own waiting causes and that harm nothing, and the one that ends the
-// program: the display going away.
+// X errors: those that requests meet through no fault of ours are ignored; the rest, and
+// the display going away, end the program in order.
 #pragma once
 
 namespace plat::desktop {
 
-// Installs an X error handler, before SDL opens the display, that ignores a BadWindow for
-// an event sent to a window already gone, and hands every other error to Xlib's default
-// (which prints it and ends the program). SDL wakes its own wait by sending an event to one
-// of our windows over a second connection; the server may run that request after the
-// window's destruction at the end, and the default handler would end a clean exit with
-// exit code 1.
-void IgnoreLateWakeups();
+// True for an error that a request can meet through no fault of ours, because other
+// programs change the windows under it: a window gone (destroyed by its owner, or a window
+// manager's frame), or not viewable for the focus (being unmapped, just reparented). The
+// program goes on after these.
+bool XErrorIsOutsideOurControl(int requestCode, int errorCode);
+
+// Installs, before SDL opens the display, an X error handler that ignores the errors above
+// and ends the program through `ended` (see WhenXEnds) on any other, with Xlib's text of it;
+// Xlib's default handler would print it and call exit(), whose handlers run while a
+// thread still does, and abort.
+void HandleXErrors();
 
 // Xlib calls `ended` when the connection to the display breaks (the X server ended or the
-// connection dropped), on the thread that calls this; any other thread that meets the break
-// waits for good. It must not return: Xlib would end the program itself, with every exit
-// handler, while a thread still runs.
-void WhenConnectionLost(void (*ended)());
+// connection dropped), with no text, or when the server refused a request that no retry
+// mends, with the error's text; on the thread that calls this, while any other thread that
+// meets a broken connection waits for good. It must not return: Xlib would end the program
+// itself, with every exit handler, while a thread still runs.
+void WhenXEnds(void (*ended)(const char* error));
 
 }  // namespace plat::desktop

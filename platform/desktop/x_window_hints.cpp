@@ -130,6 +130,13 @@ bool WindowManagerRuns(SDL_Window* window) {
          Item(x.display, DefaultRootWindow(x.display), Intern(x.display, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW);
 }
 
+void RingBell(SDL_Window* window) {
+  XHandle x = HandleOf(window);
+  if (!x.display) return;
+  XBell(x.display, 0);
+  XFlush(x.display);
+}
+
 void ActivateWindowOfProcess(long pid) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return;

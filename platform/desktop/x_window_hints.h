@@ -24,5 +24,7 @@ bool WindowManagerRuns(SDL_Window* window);
 // Asks the window manager to bring the window of process `pid` to the front
 // (_NET_ACTIVE_WINDOW); without one, raises it and gives it the keyboard.
 void ActivateWindowOfProcess(long pid);
+// Rings the display's bell (the desktop's warning sound) through the window's connection.
+void RingBell(SDL_Window* window);
 
 }  // namespace plat::desktop

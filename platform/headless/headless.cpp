@@ -59,6 +59,7 @@ class HeadlessBackend final : public Backend {
     }
   }
 
+  void Beep() override { ++beeps_; }
   void Present(HWND) override {}
   void Forget(HWND) override {}
 
@@ -76,6 +77,7 @@ class HeadlessBackend final : public Backend {
     hook_ = nullptr;
     spins_ = 0;
     desktop_ = detail::ColorDesktop;
+    beeps_ = 0;
   }
 
   SYSTEMTIME wall_ = DefaultWallClock;
@@ -84,6 +86,7 @@ class HeadlessBackend final : public Backend {
   std::optional<RECT> workArea_;
   std::function<void()> hook_;
   COLORREF desktop_ = detail::ColorDesktop;
+  int beeps_ = 0;
 
  private:
   std::int64_t now_ = 0;
@@ -117,6 +120,7 @@ void Reset() {
 void SetScreenSize(int width, int height) { Instance().screen_ = {width, height}; }
 void SetWorkArea(const RECT& area) { Instance().workArea_ = area; }
 void SetDesktopColor(COLORREF colour) { Instance().desktop_ = colour; }
+int Beeps() { return Instance().beeps_; }
 void SetIdleHook(std::function<void()> hook) { Instance().hook_ = std::move(hook); }
 void AdvanceTime(std::int64_t milliseconds) { Instance().Advance(milliseconds); }
 std::int64_t Now() { return Instance().NowMs(); }

@@ -20,6 +20,8 @@ void SetScreenSize(int width, int height);
 void SetWorkArea(const RECT& area);
 // The colour RenderScreen shows between windows (teal until set).
 void SetDesktopColor(COLORREF colour);
+// How many warning sounds (MessageBeep) there were since Reset.
+int Beeps();
 
 void SetIdleHook(std::function<void()> hook);
 void AdvanceTime(std::int64_t milliseconds);

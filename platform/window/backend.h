@@ -36,6 +36,8 @@ class Backend {
   virtual void Forget(HWND window) = 0;
   // Brings the main window of another process (a copy of the program) to the front.
   virtual void ActivateProcessWindow(long /*processId*/) {}
+  // The warning sound: input refused.
+  virtual void Beep() {}
 };
 
 // The machine's wall clock in Universal Time, whatever the process's zone: what a desktop

@@ -1,6 +1,7 @@
-// A one-line edit field; the program uses it read-only, so it shows, selects and scrolls its
-// text but takes no typing when read-only. Automatic horizontal scroll keeps the caret in
-// view.
+// A one-line edit field: it shows, selects and scrolls its text, and unless read-only takes
+// typing (over the whole text when all of it is selected), tells its parent when it loses
+// the keyboard (EN_KILLFOCUS) and passes Up, Down, Page Up and Page Down on as WM_VSCROLL, so a
+// dialog can spin a number in it. Automatic horizontal scroll keeps the caret in view.
 #include <algorithm>
 
 #include "platform/draw/gdi.h"
@@ -68,6 +69,20 @@ void MoveCaret(HWND edit, std::size_t to) {
   ScrollToCaret(edit);
 }
 
+void ClearText(HWND edit) {
+  Find(edit)->text.clear();
+  MoveCaret(edit, 0);
+}
+
+WPARAM SpinCode(WPARAM key) {
+  switch (key) {
+    case VK_UP: return SB_LINEUP;
+    case VK_DOWN: return SB_LINEDOWN;
+    case VK_PRIOR: return SB_PAGEUP;
+    default: return SB_PAGEDOWN;
+  }
+}
+
 LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(edit);
   if (!w) return 0;
@@ -118,15 +133,32 @@ LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
         case VK_RIGHT: MoveCaret(edit, s.caret + 1); break;
         case VK_HOME: MoveCaret(edit, 0); break;
         case VK_END: MoveCaret(edit, w->text.size()); break;
+        case VK_DELETE:
+          if (w->style & ES_READONLY) break;
+          if (s.allSelected) ClearText(edit);
+          else if (s.caret < w->text.size()) {
+            w->text.erase(s.caret, 1);
+            MoveCaret(edit, s.caret);
+          }
+          break;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+          if (!(w->style & ES_READONLY)) SendMessage(GetParent(edit), WM_VSCROLL, SpinCode(wParam), MakeControlParam(edit, 0));
+          break;
         default: break;
       }
       return 0;
     case WM_CHAR:
       if (w->style & ES_READONLY) return 0;
-      if (wParam == VK_BACK && s.caret > 0) {
+      if (wParam == VK_BACK && s.allSelected) {
+        ClearText(edit);
+      } else if (wParam == VK_BACK && s.caret > 0) {
         w->text.erase(s.caret - 1, 1);
         MoveCaret(edit, s.caret - 1);
       } else if (wParam >= 32) {
+        if (s.allSelected) ClearText(edit);
         w->text.insert(s.caret, 1, static_cast<char>(wParam));
         MoveCaret(edit, s.caret + 1);
       }
@@ -138,6 +170,8 @@ LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       s.allSelected = false;
       InvalidateRect(edit, nullptr, TRUE);
+      if (!(w->style & ES_READONLY))
+        SendMessage(GetParent(edit), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(edit)), MakeControlParam(edit, EN_KILLFOCUS));
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;

@@ -332,6 +332,8 @@ BOOL TranslateMessage(const MSG* message) {
   bool shift = KeyDown[VK_SHIFT], control = KeyDown[VK_CONTROL];
   if (key >= 'A' && key <= 'Z') ch = control ? int(key - 'A' + 1) : shift ? int(key) : int(key - 'A' + 'a');
   else if (key >= '0' && key <= '9' && !shift) ch = int(key);
+  else if (key == VK_SUBTRACT || (key == VK_OEM_MINUS && !shift)) ch = '-';
+  else if (key == VK_DECIMAL || (key == VK_OEM_PERIOD && !shift)) ch = '.';
   else if (key == VK_SPACE || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_BACK) ch = int(key);
   if (ch < 0) return FALSE;
   MSG c = *message;

@@ -27,6 +27,11 @@ std::vector<std::string> Lines(const char* text) {
 
 }  // namespace
 
+BOOL MessageBeep(UINT) {
+  CurrentBackend().Beep();
+  return TRUE;
+}
+
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   SIZE base = DialogBaseUnits();
   auto du = [&](int pixels, int unit, int divisor) { return (pixels * divisor + unit - 1) / unit; };

@@ -170,6 +170,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* message);
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// The desktop's warning sound (the type is not told apart).
+BOOL MessageBeep(UINT type);
 
 // Help, from a plain-text help file of our own; non-zero on success.
 BOOL WinHelp(HWND window, const char* helpFile, UINT command, std::uintptr_t data);

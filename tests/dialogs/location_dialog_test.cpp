@@ -1,5 +1,6 @@
 // The Location Settings dialog through DLGTZONE: opening texts, spin steps and their limits,
 // the repeat timing, the zone list, OK and Cancel, help, and a missing arrow image.
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,12 @@ constexpr int LongitudeText = 415, LatitudeText = 420;
 constexpr int LongitudeUp1 = 416, LongitudeDown1 = 417, LongitudeUpHundredth = 418;
 constexpr int LatitudeUp1 = 421, LatitudeDown1 = 422;
 constexpr int ZoneList = 410, DaylightSaving = 411;
+
+// Presses the key of each character: digits, letters, blank, minus sign and point.
+void TypeNumber(const std::string& text) {
+  for (char ch : text)
+    headless::PressKey(ch == '-' ? VK_OEM_MINUS : ch == '.' ? VK_OEM_PERIOD : ch == ' ' ? VK_SPACE : UINT(std::toupper(ch)));
+}
 
 class LocationDialogTest : public DialogTest {
  protected:
@@ -286,6 +293,113 @@ TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
   EXPECT_EQ(ObserverPlace().latitude, 50.73);
   EXPECT_EQ(ObserverPlace().zoneHours, 1.0);
   EXPECT_EQ(ObserverPlace().daylightSaving, 0);
+}
+
+// Each field is a spin box for the keyboard. From 7.10 and 50.73: keys, typing (over the
+// text, selected when Tab brings the focus) and then Tab out of the field; the text shown
+// then, the value OK stores and the warning sounds.
+TEST_F(LocationDialogTest, TheFieldsStepByKeysAndTakeTypedNumbersWithinTheLimits) {
+  constexpr UINT Up = VK_UP, Down = VK_DOWN, PageUp = VK_PRIOR, PageDown = VK_NEXT;
+  const struct {
+    const char* what;
+    int field;
+    std::vector<UINT> before;  // keys, then the text typed, then keys again
+    const char* typed;
+    std::vector<UINT> after;
+    const char* shown;
+    double stored;
+    int beeps;
+  } cases[] = {
+      {"Up", LongitudeText, {Up}, "", {}, " 7.11", 7.11, 0},
+      {"Down twice", LongitudeText, {Down, Down}, "", {}, " 7.08", 7.08, 0},
+      {"Page Up", LongitudeText, {PageUp}, "", {}, " 8.10", 8.10, 0},
+      {"Page Down twice", LatitudeText, {PageDown, PageDown}, "", {}, " 48.73", 48.73, 0},
+      {"a typed negative number", LongitudeText, {}, "-122.5", {}, "-122.50", -122.5, 0},
+      {"blanks around a number", LatitudeText, {}, " 12 ", {}, " 12.00", 12.0, 0},
+      {"more than two decimals", LatitudeText, {}, "12.346", {}, " 12.35", 12.35, 0},
+      {"typed, then stepped", LatitudeText, {}, "-45", {Up}, "-44.99", -44.99, 0},
+      {"a limit (exclusive)", LongitudeText, {}, "180", {}, " 7.10", 7.1, 1},
+      {"beyond a limit", LatitudeText, {}, "-90", {}, " 50.73", 50.73, 1},
+      {"a number that rounds onto a limit", LatitudeText, {}, "86.999", {}, " 50.73", 50.73, 1},
+      {"not a number", LongitudeText, {}, "abc", {}, " 7.10", 7.1, 1},
+      {"two points", LongitudeText, {}, "1.2.3", {}, " 7.10", 7.1, 1},
+      {"nothing left", LatitudeText, {VK_BACK}, "", {}, " 50.73", 50.73, 1},
+      {"Page Up refused before the limit", LatitudeText, {}, "86.5", {PageUp}, " 86.50", 86.5, 0},
+      {"End, Backspace and a digit", LongitudeText, {VK_END, VK_BACK}, "9", {}, " 7.19", 7.19, 0},
+      {"Home, Delete and a minus sign", LongitudeText, {VK_HOME, VK_DELETE}, "-", {}, "-7.10", -7.1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetObserverPlace({7.1, 50.73, 1.0, 0});
+    std::string shown;
+    int focused = 0;
+    const int beepsBefore = headless::Beeps();
+    int result = Run({
+        [&] {
+          for (int tabs = c.field == LongitudeText ? 3 : 4; tabs > 0; --tabs) headless::PressKey(VK_TAB);
+        },
+        [&] {
+          focused = GetDlgCtrlID(GetFocus());
+          for (UINT key : c.before) headless::PressKey(key);
+          TypeNumber(c.typed);
+          for (UINT key : c.after) headless::PressKey(key);
+        },
+        [] { headless::PressKey(VK_TAB); },
+        [&] {
+          shown = Text(c.field);
+          headless::PressKey(VK_RETURN);
+        },
+    });
+    EXPECT_EQ(focused, c.field);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown, c.shown);
+    const double stored = c.field == LongitudeText ? LocationDialog.place.longitude : LocationDialog.place.latitude;
+    EXPECT_NEAR(stored, c.stored, 1e-9);
+    EXPECT_EQ(headless::Beeps() - beepsBefore, c.beeps);
+  }
+}
+
+TEST_F(LocationDialogTest, AHeldKeyRepeatsAndOkTakesANumberStillBeingTyped) {
+  SetObserverPlace({7.1, 50.73, 1.0, 0});
+  std::string held;
+  int result = Run({
+      [] {
+        for (int tabs = 0; tabs < 3; ++tabs) headless::PressKey(VK_TAB);
+      },
+      [&] {
+        // The keyboard repeats a held key as further presses without releases.
+        for (int repeats = 0; repeats < 5; ++repeats) headless::KeyDown(VK_PRIOR);
+        headless::KeyUp(VK_PRIOR);
+      },
+      [&] {
+        held = Text(LongitudeText);
+        headless::PressKey(VK_TAB);
+      },
+      [] {
+        TypeNumber("42.5");
+      },
+      [] { headless::PressKey(VK_RETURN); },
+  });
+  EXPECT_EQ(held, " 12.10");
+  EXPECT_EQ(result, 1);
+  EXPECT_NEAR(LocationDialog.place.longitude, 12.1, 1e-9);
+  EXPECT_NEAR(LocationDialog.place.latitude, 42.5, 1e-9);
+}
+
+TEST_F(LocationDialogTest, CancelDropsATypedNumberWithoutASound) {
+  SetObserverPlace({7.1, 50.73, 1.0, 0});
+  int result = Run({
+      [] {
+        for (int tabs = 0; tabs < 3; ++tabs) headless::PressKey(VK_TAB);
+      },
+      [] {
+        TypeNumber("a9");
+      },
+      [] { headless::PressKey(VK_ESCAPE); },
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ObserverPlace().longitude, 7.1);
+  EXPECT_EQ(headless::Beeps(), 0);
 }
 
 // A zone the list holds is selected; one it doesn't (a hand-edited profile) shows as an entry

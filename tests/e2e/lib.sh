@@ -28,9 +28,11 @@
 #                                Step coordinates are multiplied by E2E_ZOOM (default 1).
 #   e2e_scale FILE ZOOM OUT      scales an image by an integer factor, nearest neighbour
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
-#   e2e_start_wm                 starts openbox (Debian's default configuration, no session
-#                                manager) on the display (E2E_WM_PID) and waits until it
-#                                manages the screen; ended by e2e_stop_wm or when the script exits
+#   e2e_start_wm [WM]            starts openbox (Debian's default configuration, no session
+#                                manager), or fluxbox (its default configuration with its
+#                                toolbar, in a home of its own), on the display (E2E_WM_PID) and
+#                                waits until it manages the screen; ended by e2e_stop_wm or when
+#                                the script exits
 #   e2e_stop_wm                  ends that window manager and waits until it has let go
 #   e2e_fail MESSAGE             prints the message and ends the test with failure
 #   "${E2E_FAKETIME[@]}" MOMENT PROGRAM ARGS...  runs the program with the wall clock stopped
@@ -254,19 +256,33 @@ e2e_wait_exit() {
 # screen over, but a window mapped before it has taken over the windows already there can be
 # left unmanaged, never shown (and SDL waits for it to show). Openbox lists its clients on
 # the root window (_NET_CLIENT_LIST, empty at first) at the end of its start: only then does
-# it run.
-e2e_wm_running() {
+# it run. Fluxbox sets the work area (_NET_WORKAREA) once its toolbar stands, at the end of
+# its start.
+e2e_wm_running() {  # NAME ROOT_PROPERTY
   local check
   check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"' &&
-    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'
+  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q "\"$1\"" &&
+    xprop -root "$2" 2>/dev/null | grep -q "^$2("
 }
 
 e2e_start_wm() {
-  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$E2E_OUT/openbox.out" 2>&1 &
-  E2E_WM_PID=$!
-  trap e2e_cleanup EXIT
-  e2e_poll 60 e2e_wm_running || e2e_fail "openbox did not take the screen: $(cat "$E2E_OUT/openbox.out")"
+  local wm=${1:-openbox}
+  case "$wm" in
+    openbox)
+      openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$E2E_OUT/$wm.out" 2>&1 &
+      E2E_WM_PID=$!
+      trap e2e_cleanup EXIT
+      e2e_poll 60 e2e_wm_running Openbox _NET_CLIENT_LIST || e2e_fail "openbox did not take the screen: $(cat "$E2E_OUT/$wm.out")"
+      ;;
+    fluxbox)
+      mkdir -p "$E2E_OUT/fluxbox_home"
+      HOME=$E2E_OUT/fluxbox_home fluxbox >"$E2E_OUT/$wm.out" 2>&1 &
+      E2E_WM_PID=$!
+      trap e2e_cleanup EXIT
+      e2e_poll 60 e2e_wm_running Fluxbox _NET_WORKAREA || e2e_fail "fluxbox did not take the screen: $(cat "$E2E_OUT/$wm.out")"
+      ;;
+    *) e2e_fail "no window manager '$wm' known" ;;
+  esac
 }
 
 e2e_stop_wm() {

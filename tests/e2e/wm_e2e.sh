@@ -105,10 +105,10 @@ e2e_play "$steps" location location_clicked render
 expect_active "$dialog" "after a click on the clock behind its dialog"
 [ "$(xdotool getwindowfocus)" = "$dialog" ] || e2e_fail "the keyboard is not with the dialog after a click on the clock"
 
-# The About box reuses the Location dialog's window: its empty title is its own.
+# The About box reuses the Location dialog's window and takes its own title; Escape closes it.
 e2e_play "$steps" location_clicked about render
 about=$(expect_other_active "the About box")
-[ "$(xdotool getwindowname "$about")" = "" ] || e2e_fail "the About box is named '$(xdotool getwindowname "$about")'"
+[ "$(xdotool getwindowname "$about")" = "About Lumivane" ] || e2e_fail "the About box is named '$(xdotool getwindowname "$about")'"
 e2e_play "$steps" about about_closed render
 expect_active "$main" "the About box closed"
 
@@ -151,8 +151,9 @@ read -r x y w h <<<"$(geometry "$menu")"
   e2e_fail "the system menu of the fullscreen clock is at $x,$y size ${w}x$h, not under its box at twice its size"
 xdotool mousemove $((x + 60)) $((y + h - 12)) click 1 mousemove 1000 700
 about=$(expect_other_active "the About box from the fullscreen clock's menu")
-[ "$(xdotool getwindowname "$about")" = "" ] || e2e_fail "not the About box: '$(xdotool getwindowname "$about")'"
-xdotool key Return
+[ "$(xdotool getwindowname "$about")" = "About Lumivane" ] || e2e_fail "not the About box: '$(xdotool getwindowname "$about")'"
+# The window manager's Alt+F4 closes it.
+xdotool key alt+F4
 expect_active "$main" "the About box closed over the fullscreen clock"
 # A double-click on the map switches to the compact form, also in fullscreen; leaving
 # fullscreen then shows the compact window where the clock was, and a double-click brings the

@@ -1,5 +1,5 @@
 // The system menu's dialog commands: Location stores the place, sets LocationChanged and redraws
-// the map, General with "&Go" starts the accelerated clock, About closes with its button.
+// the map, General with "&Go" starts the accelerated clock, About closes with Escape.
 #include <gtest/gtest.h>
 
 #include "ephemeris/solar_tick.h"
@@ -83,13 +83,9 @@ TEST_F(DialogCommandsTest, GeneralWithGoStartsTheAcceleratedClockAndRedrawsTheMa
   EXPECT_EQ(MapViewRedraws, 1);
 }
 
-TEST_F(DialogCommandsTest, AboutIgnoresEscapeAndClosesWithItsButton) {
-  // The second step runs only while the box is still open after Escape.
-  Command(CmdAbout, {[] { Press(VK_ESCAPE); },
-                     [] {
-                       EXPECT_NE(GetActiveWindow(), Shell.MainWindow) << "Escape closed the About box";
-                       Press(VK_RETURN);
-                     }});
+TEST_F(DialogCommandsTest, AboutClosesWithEscape) {
+  Command(CmdAbout, {[] { Press(VK_ESCAPE); }});
+  EXPECT_EQ(GetActiveWindow(), Shell.MainWindow);
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/picture_placement.h"
 #include "platform/desktop/quiet_wait.h"
+#include "platform/desktop/x_errors.h"
 #include "platform/desktop/zoom.h"
 #include "platform/window/messages.h"
+
+// Last: Xlib's macros (None) would clash with the test framework's names.
+#include <X11/X.h>
+#include <X11/Xproto.h>
 
 namespace plat::desktop {
 namespace {
@@ -25,6 +30,8 @@ TEST(KeyMap, SdlKeysBecomeVirtualKeys) {
       {SDLK_F1, VK_F1},       {SDLK_F4, VK_F4},       {SDLK_F10, VK_F10},      {SDLK_LSHIFT, VK_SHIFT},
       {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
       {SDLK_RALT, VK_MENU},   {SDLK_CAPSLOCK, std::nullopt}, {SDLK_LGUI, std::nullopt},
+      {SDLK_DELETE, VK_DELETE}, {SDLK_MINUS, VK_OEM_MINUS}, {SDLK_KP_MINUS, VK_SUBTRACT},
+      {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_KP_PERIOD, VK_DECIMAL},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyOf(c.key), c.vk) << SDL_GetKeyName(c.key);
 }
@@ -261,6 +268,26 @@ TEST(DisplayChoice, DriversThatShowNothingOnlyWhenAskedFor) {
       {"dummy", "dummyx", false}, {"", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(AcceptsOpenedDriver(c.opened, c.asked), c.accepted) << c.opened << "|" << c.asked;
+}
+
+TEST(XErrors, OnlyThoseOtherProgramsCauseAreOutlived) {
+  struct Case {
+    int request, error;
+    bool outlived;
+  } const cases[] = {
+      {X_SetInputFocus, BadMatch, true},       // the window being unmapped, or just reparented
+      {X_SetInputFocus, BadWindow, true},      // already destroyed
+      {X_ConfigureWindow, BadMatch, true},     // its sibling moved into a frame
+      {X_SendEvent, BadWindow, true},          // a wake-up after the window's end
+      {X_ChangeProperty, BadWindow, true},
+      {X_CopyArea, BadDrawable, true},
+      {X_PutImage, BadMatch, false},           // a picture of the wrong depth is our own fault
+      {X_CreateWindow, BadAlloc, false},       // the server out of memory
+      {X_ChangeProperty, BadLength, false},
+      {X_SetInputFocus, BadValue, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(XErrorIsOutsideOurControl(c.request, c.error), c.outlived) << c.request << " " << c.error;
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The real clock under fluxbox with its toolbar: 100 times a dialog or help opens and closes
+# by the keyboard (fluxbox unmaps and reparents a window while our focus request reaches it;
+# the X server refuses that request, which must not end the clock), and the clock still
+# shows the picture and ends cleanly.
+# usage: fluxbox_e2e.sh LUMIVANE
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb "$@"
+lumivane=$(realpath "$1")
+e2e_outdir fluxbox
+work=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$work"' EXIT
+export DONT_FAKE_MONOTONIC=1 LUMIVANE_PROFILE=$work/profile.ini XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$work/run"
+
+e2e_start_wm fluxbox
+xdotool mousemove 1000 700
+e2e_start "${E2E_FAKETIME[@]}" '2026-06-21 10:30:05' "$lumivane"
+main=$(e2e_wait_window Lumivane 60)
+
+alive() { kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the clock ended: $(cat "$E2E_OUT/program.err")"; }
+other_active() {
+  alive
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null) && [ -n "$active" ] && [ "$active" != "$main" ]
+}
+main_active() {
+  alive
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]
+}
+e2e_poll 60 main_active || e2e_fail "the clock did not get the keyboard"
+
+# Help, Location, General and About in turn; each opens in front and closes with the key a
+# user would press.
+open_keys=(F1 "F10 s s Return l" "F10 s s Return g" "F10 Up Return")
+close_keys=(Escape Escape Escape Return)
+for cycle in $(seq 0 99); do
+  i=$((cycle % 4))
+  # shellcheck disable=SC2086
+  xdotool key ${open_keys[$i]}
+  e2e_poll 60 other_active || e2e_fail "cycle $cycle: '${open_keys[$i]}' opened nothing"
+  xdotool key "${close_keys[$i]}"
+  e2e_poll 60 main_active || e2e_fail "cycle $cycle: '${close_keys[$i]}' did not bring the clock back"
+done
+echo "ok: 100 dialogs and help opened and closed"
+
+# The caption's system-menu box is still drawn, and the clock ends cleanly.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+e2e_expect_pixel $((X + 6)) $((Y + 6)) C0C0C0 "the system-menu box after the cycles"
+kill -TERM "$E2E_PID"
+e2e_wait_exit 60
+[ "$E2E_EXIT" -eq 0 ] || e2e_fail "exit code $E2E_EXIT after SIGTERM: $(cat "$E2E_OUT/program.err")"
+echo "PASS"

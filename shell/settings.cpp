@@ -187,7 +187,9 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   const std::optional<std::string> location = LocationText(ObserverPlace());
   if (location) changes.push_back({Section, "Location", location->c_str()});
   const bool systemZone = ObserverPlace().systemZone != 0;
-  if (systemZone || Settings.SystemZoneFound) changes.push_back({Section, "SystemZone", systemZone ? "1" : "0"});
+  // Once the file has the key, it is kept up to date, also when the choice is turned off again.
+  if (systemZone) Settings.SystemZoneFound = 1;
+  if (Settings.SystemZoneFound) changes.push_back({Section, "SystemZone", systemZone ? "1" : "0"});
   const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
   changes.push_back({Section, "General", general.c_str()});
   if (WriteProfileStrings(changes)) return true;

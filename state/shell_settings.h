@@ -21,7 +21,7 @@ struct ShellSettings {
   std::int16_t TitleAtStart = 1;  // the form at the next start
   std::int16_t SaveOnExit = 1;
   std::optional<FoundLocation> LocationAsFound;  // none when the profile has no "Location"
-  std::int16_t SystemZoneFound = 0;              // the profile has "SystemZone": keep writing it
+  std::int16_t SystemZoneFound = 0;              // the profile has "SystemZone" (read or written)
 };
 // Owner: shell/settings.cpp (load and save) and the system menu (SaveOnExit); the Settings
 // dialog's OK sets TitleAtStart.

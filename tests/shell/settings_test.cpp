@@ -144,14 +144,19 @@ TEST_F(SettingsTest, QuarterHourZonesAndTheSystemZoneAreKeptExactly) {
   // The tests' system zone is an hour east, without daylight saving.
   EXPECT_NE(ProfileText().find("Location= 85.32   27.70  1.0 0\n"), std::string::npos) << ProfileText();
   EXPECT_NE(ProfileText().find("SystemZone=1\n"), std::string::npos) << ProfileText();
-  Settings = {};
-  RECT rect;
-  LoadSettings(rect);
-  EXPECT_EQ(ObserverPlace().systemZone, 1);
+  // Turned off again in the same session: the key says so.
   place.systemZone = 0;
   SetObserverPlace(place);
   SystemCommand(CmdSaveNow);
   EXPECT_NE(ProfileText().find("SystemZone=0\n"), std::string::npos) << ProfileText();
+  // And read at the next start.
+  place.systemZone = 1;
+  SetObserverPlace(place);
+  SystemCommand(CmdSaveNow);
+  Settings = {};
+  RECT rect;
+  LoadSettings(rect);
+  EXPECT_EQ(ObserverPlace().systemZone, 1);
   InstallSystemZoneRules(nullptr);
 }
 

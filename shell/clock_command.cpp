@@ -5,14 +5,17 @@
 #include "platform/desktop_loader/desktop_loader.h"
 #include "platform/window/program.h"
 #include "shell/main_window.h"
+#include "shell/second_copy.h"
 #include "shell/startup.h"
 #include "state/shell_state.h"
 
 int RunClock(const ClockOptions& options) {
   // It says itself why there is no display or no desktop module. Nothing is lost when the
   // display goes away under the clock.
-  if (!plat::desktop::LoadAndInstall(options.zoom, [] { SaveSettingsAtExit(Shell.MainWindow); })) return 1;
   plat::ProgramStart start = plat::StartProgram(0, nullptr, "lumivane");
+  if (start.previousInstance.value > 1 && AnswersOnTerminal())
+    return AnswerOnTerminal(static_cast<long>(start.previousInstance.value));
+  if (!plat::desktop::LoadAndInstall(options.zoom, [] { SaveSettingsAtExit(Shell.MainWindow); })) return 1;
   start.commandLine = options.commandLine;
   if (!start.lockProblem.empty())
     std::cerr << "lumivane: no single-instance lock (" << start.lockProblem << "), so a second copy may start\n";

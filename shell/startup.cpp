@@ -46,8 +46,10 @@ bool RegisterClasses(HINSTANCE instance) {
 
 std::optional<int> StartClock(const ProgramStart& start) {
   if (start.previousInstance) {
-    MessageBox(HWND(), "Lumivane is already running", "Lumivane", MB_ICONINFORMATION);
+    // The clock comes forward first, and the box over it; a title of its own tells the box
+    // from the clock in window lists.
     ActivatePreviousInstance(start.previousInstance);
+    MessageBox(HWND(), "Lumivane is already running", "Already running", MB_ICONINFORMATION);
     return 0;
   }
   if (!RegisterClasses(start.instance)) return 0;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <vector>
@@ -57,12 +58,19 @@ std::optional<unsigned long> Item(Display* display, Window window, Atom property
   return items.empty() ? std::nullopt : std::optional(items.front());
 }
 
-// The program's own window of the process: mapped, managed, owned by no other window.
+bool Iconic(Display* display, Window window) {
+  Atom wmState = Intern(display, "WM_STATE");
+  return Item(display, window, wmState, wmState) == static_cast<unsigned long>(IconicState);
+}
+
+// The program's own window of the process: mapped or minimised, managed, owned by no other
+// window.
 bool IsMainWindowOf(Display* display, Window window, long pid) {
   XWindowAttributes attributes;
   Window owner = 0;
   return Item(display, window, Intern(display, "_NET_WM_PID"), XA_CARDINAL) == static_cast<unsigned long>(pid) &&
-         XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+         XGetWindowAttributes(display, window, &attributes) &&
+         (attributes.map_state == IsViewable || Iconic(display, window)) &&
          !attributes.override_redirect && !(XGetTransientForHint(display, window, &owner) && owner);
 }
 
@@ -146,6 +154,9 @@ void ActivateWindowOfProcess(long pid) {
   auto found = std::find_if(windows.begin(), windows.end(), [&](Window w) { return IsMainWindowOf(d, w, pid); });
   if (found != windows.end()) {
     if (managed) {
+      // A minimised window is restored as ICCCM has it, by mapping it again; not every window
+      // manager restores one on _NET_ACTIVE_WINDOW alone.
+      if (Iconic(d, *found)) XMapWindow(d, *found);
       XEvent e{};
       e.xclient.type = ClientMessage;
       e.xclient.window = *found;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 #include "platform/window/backend.h"
 #include "platform/window/frame_layout.h"
@@ -52,6 +53,7 @@ HWND Focus;
 HWND Capture;
 LastClick Last;
 FrameDrag Drag;
+std::optional<POINT> Pointer;  // where the mouse was last seen, once it was
 
 bool IsDescendant(HWND window, HWND ancestor) {
   for (Window* w = Find(window); w; w = IsChild(*w) ? Find(w->parent) : nullptr)
@@ -263,6 +265,7 @@ bool FetchInput(MSG* message) {
   while (!Raw.empty()) {
     RawInput in = Raw.front();
     Raw.pop_front();
+    if (in.kind != RawInput::Key) Pointer = in.at;
     bool made = in.kind == RawInput::Key      ? TranslateKey(in, message)
                 : in.kind == RawInput::Move   ? TranslateMove(in, message)
                 : in.kind == RawInput::Wheel  ? TranslateWheel(in, message)
@@ -320,6 +323,12 @@ BOOL ReleaseCapture() {
 }
 
 HWND GetCapture() { return Capture; }
+
+BOOL GetCursorPos(POINT* point) {
+  if (!Pointer || !point) return FALSE;
+  *point = *Pointer;
+  return TRUE;
+}
 
 short GetKeyState(int virtualKey) {
   return KeyDown[virtualKey & 0xFF] ? static_cast<short>(0x8000) : 0;

@@ -3,6 +3,7 @@
 // is left.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/gdi.h"
@@ -108,12 +109,21 @@ LRESULT MenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 class Tracker {
  public:
-  explicit Tracker(HWND owner) : owner_(owner) {}
+  static constexpr int FirstEnabled = -2;
+
+  // A menu opened by the keyboard lets the pointer choose only once it moves: the desktop
+  // reports the resting pointer again when the menu appears under it.
+  Tracker(HWND owner, bool fromKeyboard) : owner_(owner), pointerIdle_(fromKeyboard) {
+    POINT p;
+    if (fromKeyboard && GetCursorPos(&p)) restingAt_ = p;
+  }
   ~Tracker() {
     while (!levels_.empty()) CloseLevel();
   }
 
+  // `select`: the item lit at first; FirstEnabled for the first that can be chosen.
   void Open(HMENU menu, POINT at, int select) {
+    if (select == FirstEnabled) select = FirstEnabledItem(menu);
     Layout l = Measure(menu);
     RECT area = CurrentBackend().WorkArea();
     int width = l.client.cx + 2, height = l.client.cy + 2;
@@ -152,6 +162,7 @@ class Tracker {
       case WM_SYSKEYUP:
         return true;
       case WM_MOUSEMOVE:
+        if (PointerStillIdle(m.pt)) return true;
         Hover(m.pt);
         return true;
       case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
@@ -180,6 +191,27 @@ class Tracker {
   };
 
   MenuWindow* ExtraAt(std::size_t level) { return ExtraOf<MenuWindow>(levels_[level]); }
+
+  static int FirstEnabledItem(HMENU menu) {
+    const Menu* m = FindMenu(menu);
+    if (!m) return -1;
+    for (std::size_t k = 0; k < m->items.size(); ++k)
+      if (!(m->items[k].flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED))) return static_cast<int>(k);
+    return -1;
+  }
+
+  // Until the pointer leaves the place where it rested when the menu opened (the first place
+  // reported, where that was not known), it chooses nothing.
+  bool PointerStillIdle(POINT at) {
+    if (!pointerIdle_) return false;
+    if (!restingAt_) {
+      restingAt_ = at;
+      return true;
+    }
+    if (at.x == restingAt_->x && at.y == restingAt_->y) return true;
+    pointerIdle_ = false;
+    return false;
+  }
 
   std::optional<Hit> LevelAt(POINT screen) {
     for (std::size_t i = levels_.size(); i-- > 0;) {
@@ -228,7 +260,7 @@ class Tracker {
     if (item.flags & MF_SEPARATOR) return;
     Select(level, index);
     if (item.flags & MF_POPUP) {
-      if (levels_.size() == level + 1) OpenPopup(level, index, fromKeyboard ? 0 : -1);
+      if (levels_.size() == level + 1) OpenPopup(level, index, fromKeyboard ? FirstEnabled : -1);
       return;
     }
     if (item.flags & (MF_GRAYED | MF_DISABLED)) return;
@@ -310,6 +342,8 @@ class Tracker {
   }
 
   HWND owner_;
+  bool pointerIdle_;
+  std::optional<POINT> restingAt_;
   std::vector<HWND> levels_;
   bool done_ = false;
   std::uintptr_t result_ = 0;
@@ -321,8 +355,8 @@ void RegisterMenuClass() { RegisterSystemClass(MenuClassName, MenuProc); }
 
 std::uintptr_t TrackMenu(HWND owner, HMENU menu, POINT at, bool fromKeyboard) {
   if (!FindMenu(menu)) return 0;
-  Tracker tracker(owner);
-  tracker.Open(menu, at, fromKeyboard ? 0 : -1);
+  Tracker tracker(owner, fromKeyboard);
+  tracker.Open(menu, at, fromKeyboard ? Tracker::FirstEnabled : -1);
   RunModalLoop([&] { return tracker.done(); }, [&](MSG& m) { return tracker.Handle(m); });
   return tracker.result();
 }

@@ -141,6 +141,8 @@ HWND GetFocus();
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+// Where the mouse was last seen (moved, pressed, turned); FALSE before it ever was.
+BOOL GetCursorPos(POINT* point);
 // Bit 15 set while the key is down.
 short GetKeyState(int virtualKey);
 

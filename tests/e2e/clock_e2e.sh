@@ -76,8 +76,9 @@ xdotool key --window "$(clock_window)" space space space space space space  # ro
 until_true shows rounded.png expected.png || true
 
 titled=$(height)
-# "&No Title" shares its mnemonic with the platform's "Mi&nimize": reached from the bottom.
-no_title() { menu Up Up Up Up Up Return; }
+# "&No Title" shares its mnemonic with the platform's "Mi&nimize": reached from the bottom,
+# up from Move (lit at first: Restore is greyed) past Restore.
+no_title() { menu Up Up Up Up Up Up Return; }
 no_title
 until_true height_is $((titled - 40)) || true
 check "\"&No Title\" makes the window 2 x 20 pixels lower" height_is $((titled - 40))
@@ -86,7 +87,7 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --dela
 until_true height_is "$titled" || true
 check "a double click brings the title back" test "$(height)" = "$titled"
 
-menu Up Up Up Right Up Return
+menu Up Up Up Up Right Up Return
 saved() { grep -qs '^Position=' profile.ini && grep -q '^Location=' profile.ini && grep -q '^General=3 0 0' profile.ini; }
 until_true saved || true
 check "\"&Save settings now\" writes the three keys" saved

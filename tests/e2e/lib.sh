@@ -285,9 +285,17 @@ e2e_start_wm() {
   esac
 }
 
+# Fluxbox can hang in its own handler of the signal: it is killed outright after 10 s.
+e2e_wm_ended() {
+  local state
+  state=$(awk '/^State:/ {print $2}' "/proc/$E2E_WM_PID/status" 2>/dev/null) || return 0
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
 e2e_stop_wm() {
   [ -n "$E2E_WM_PID" ] || return 0
   kill "$E2E_WM_PID" 2>/dev/null || true
+  e2e_poll 10 e2e_wm_ended || kill -KILL "$E2E_WM_PID" 2>/dev/null || true
   wait "$E2E_WM_PID" 2>/dev/null || true
   E2E_WM_PID=""
 }

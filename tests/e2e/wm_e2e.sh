@@ -4,7 +4,8 @@
 # dialog stays in front of a click on its owner; a reused window takes its new title; the
 # first drag on an inactive clock moves it; a size set by the window manager reaches the
 # picture; fullscreen shows it whole and undistorted and is not kept; windows open inside the
-# screen; a second start brings the clock to the front; and
+# screen; a second start brings the clock to the front, restored, and says so (a box from a
+# launcher, one line from a terminal or without a display); and
 # 20 starts leave the window and the profile where they were.
 # usage: wm_e2e.sh LUMIVANE HEADLESS_CLOCK STEPS
 source "$(dirname "$0")/lib.sh"
@@ -166,7 +167,8 @@ xdotool mousemove 390 250 click --repeat 2 --delay 80 1 mousemove 1000 700
 expect_geometry "$main" "150 130 480 280" "the titled form back"
 e2e_expect_screen "$E2E_OUT/clock.png" fullscreen_left 60 150 130 480 280
 
-# A second start says so, then brings the running clock to the front.
+# A second start from a launcher brings the running clock to the front and says so in a box
+# titled apart from the clock.
 xdotool windowactivate "$other"
 expect_active "$other" "xmessage activated"
 "$lumivane" >second.out 2>&1 &
@@ -174,12 +176,29 @@ second=$!
 box=""
 second_box() { box=$(xdotool getactivewindow) && [ "$box" != "$other" ] && [ "$box" != "$main" ]; }
 e2e_poll 60 second_box || e2e_fail "the second start showed no message box"
-[ "$box" != "$other" ] && [ "$(xdotool getwindowpid "$box")" = "$second" ] && [ "$(xdotool getwindowname "$box")" = Lumivane ] ||
-  e2e_fail "the active window is not the second start's message box"
+[ "$box" != "$other" ] && [ "$(xdotool getwindowpid "$box")" = "$second" ] && [ "$(xdotool getwindowname "$box")" = "Already running" ] ||
+  e2e_fail "the active window is not the second start's message box: '$(xdotool getwindowname "$box")'"
 xdotool key Return
 e2e_poll 60 eval '! kill -0 "$second" 2>/dev/null' || e2e_fail "the second start did not end"
 wait "$second" || e2e_fail "the second start ended with failure"
 expect_active "$main" "the second start's message box closed"
+
+# From a terminal (a pseudo-terminal here), and with no display: one line and exit code 1 at
+# once, and the minimised clock restored and in front.
+for how in terminal no_display; do
+  xdotool windowminimize "$main"
+  e2e_poll 60 eval '! xdotool search --onlyvisible --name "^Lumivane\$" >/dev/null' || e2e_fail "$how: the clock was not minimised"
+  if [ "$how" = terminal ]; then
+    timeout 60 script -qec "$lumivane" /dev/null >second.out 2>&1 </dev/null && code=0 || code=$?
+  else
+    env -u DISPLAY timeout 60 "$lumivane" >second.out 2>&1 </dev/null && code=0 || code=$?
+  fi
+  [ "$code" = 1 ] || e2e_fail "$how: a second start ended with $code, not 1: $(cat second.out)"
+  said=$(tr -d '\r' <second.out)  # the terminal ends its lines with CR LF
+  [ "$said" = "Lumivane is already running (pid $E2E_PID); raised its window" ] ||
+    e2e_fail "$how: a second start said: $said"
+  expect_active "$main" "$how: the minimised clock after a second start"
+done
 
 # The user's move and size are kept.
 term_clock

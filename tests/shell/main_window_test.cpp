@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, ASecondCopyIsRefusedWithAMessage) {
   });
   EXPECT_EQ(StartClock(second), 0);
   headless::SetIdleHook(nullptr);
-  EXPECT_EQ(text, "Lumivane");
+  EXPECT_EQ(text, "Already running");  // not the clock's own title
   EXPECT_FALSE(Shell.MainWindow);
 }
 

@@ -226,7 +226,8 @@ TEST_F(LookTest, SystemMenuDialogAndMessageBoxPictures) {
   {
     Script script({
         [] { headless::PressKeys({VK_MENU, VK_SPACE}); },
-        [] { headless::PressKeys({VK_UP, VK_RIGHT, VK_DOWN}); },
+        // From Move, the first item that can be chosen, up past Restore to the last.
+        [] { headless::PressKeys({VK_UP, VK_UP, VK_RIGHT, VK_DOWN}); },
         [this] {
           HBITMAP screen = headless::RenderScreen();
           std::vector<HWND> shown = ShownTopLevels();

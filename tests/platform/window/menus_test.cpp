@@ -62,6 +62,13 @@ class MenusTest : public WindowTest {
       if (r.message == WM_SYSCOMMAND && r.window == main_) out.push_back(r.wParam);
     return out;
   }
+  // The system commands besides opening the menu by keyboard (SC_KEYMENU).
+  std::vector<WPARAM> ChosenCommands() {
+    std::vector<WPARAM> chosen;
+    for (WPARAM command : SystemCommands())
+      if (command != SC_KEYMENU) chosen.push_back(command);
+    return chosen;
+  }
   HWND main_;
   HMENU settings_;
 };
@@ -91,7 +98,8 @@ TEST_F(MenusTest, AnItemOfThePopupChosenByKeyboardArrivesAsSysCommand) {
   Script script({
       [] { headless::PressKeys({VK_MENU, VK_SPACE}); },
       [] {
-        for (UINT k : {VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN}) headless::PressKey(k);
+        // Up from Move (Restore is greyed) past Restore to the last items.
+        for (UINT k : {VK_UP, VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN}) headless::PressKey(k);
       },
   });
   RunLoop(script);
@@ -163,14 +171,12 @@ TEST_F(MenusTest, MnemonicsChooseAUniqueItemAndStepAmongSharedOnes) {
                      for (UINT k : c.keys) headless::PressKey(k);
                    }});
     RunLoop(script);
-    std::vector<WPARAM> chosen;
-    for (WPARAM command : SystemCommands())
-      if (command != SC_KEYMENU) chosen.push_back(command);
+    std::vector<WPARAM> chosen = ChosenCommands();
     EXPECT_EQ(chosen, c.chosen) << "case " << (&c - cases);
   }
 }
 
-// Every keyboard route to the system menu opens it with its first item lit, so H then
+// Every keyboard route to the system menu opens it with its first enabled item lit, so H then
 // chooses Help; a tap of Alt alone only lights the menu's box until Down or Enter.
 TEST_F(MenusTest, KeyboardRoutesOpenTheSystemMenu) {
   const struct {
@@ -194,11 +200,53 @@ TEST_F(MenusTest, KeyboardRoutesOpenTheSystemMenu) {
     SetUp();
     Script script({c.keys, [] { headless::PressKey('H'); }});
     RunLoop(script);
-    std::vector<WPARAM> chosen;
-    for (WPARAM command : SystemCommands())
-      if (command != SC_KEYMENU) chosen.push_back(command);
+    std::vector<WPARAM> chosen = ChosenCommands();
     EXPECT_EQ(chosen, c.chosen) << c.route;
   }
+}
+
+// A menu opened by the keyboard lights its first item that can be chosen (not the greyed
+// Restore), and the pointer chooses nothing until it moves from where it rested.
+TEST_F(MenusTest, AKeyboardMenuIgnoresAPointerThatHasNotMoved) {
+  const struct {
+    const char* what;
+    bool restsOverSize;  // else it rests off the menu, and moves onto Size once the menu shows
+    std::vector<UINT> keys;
+    std::vector<WPARAM> chosen;
+  } cases[] = {
+      {"a pointer resting over Size, reported again when the menu shows", true, {'S', 'S', VK_RETURN, 'L'}, {200}},
+      {"a pointer that moved onto Size", false, {VK_RETURN, VK_RETURN}, {SC_SIZE}},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    // Where Size shows in the menu.
+    POINT size{};
+    Script look({[] { headless::PressKey(VK_F10); },
+                 [&] {
+                   size = RowCentre(2);
+                   headless::PressKey(VK_ESCAPE);
+                 }});
+    RunLoop(look);
+    headless::MouseMove(c.restsOverSize ? size : POINT{1000, 700});
+    Drain();
+    Log().clear();
+    Script script({[] { headless::PressKey(VK_F10); },
+                   [&] { headless::MouseMove(size); },
+                   [&] {
+                     for (UINT k : c.keys) headless::PressKey(k);
+                   }});
+    RunLoop(script);
+    EXPECT_EQ(ChosenCommands(), c.chosen) << c.what;
+  }
+}
+
+// Enter at once chooses the lit item: Move, not the greyed Restore above it.
+TEST_F(MenusTest, AKeyboardMenuLightsItsFirstItemThatCanBeChosen) {
+  Script script({[] { headless::PressKey(VK_F10); }, [] { headless::PressKeys({VK_RETURN}); },
+                 [] { headless::PressKey(VK_RETURN); }});
+  RunLoop(script);
+  EXPECT_EQ(ChosenCommands(), (std::vector<WPARAM>{SC_MOVE}));
 }
 
 // Switch To lists the program's other windows by title; the chosen one comes forward,

@@ -7,6 +7,8 @@
 #include "map/base_map.h"
 #include "map/overlays.h"
 #include "map/projection.h"
+#include "map/sky_marks.h"
+#include "map/twilight.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
 #include "state/map_view_state.h"
@@ -28,7 +30,9 @@ class RowWriter {
       while (InRow() && dark_->right <= left) ++dark_;
       const bool darkHere = InRow() && dark_->left <= left;
       const int stop = darkHere ? std::min(right, dark_->right) : InRow() ? std::min(right, dark_->left) : right;
-      CopyPixels(row_ + left, source, stop - left, NightBrushColour, darkHere ? night_.mixMode : R2_NOP);
+      const std::uint8_t shade = darkHere ? Shade() : 0;
+      CopyPixels(row_ + left, source, stop - left, NightBrushColour, shade == FullShade ? night_.mixMode : R2_NOP);
+      if (shade != 0 && shade != FullShade) DarkenShare(left, stop, shade);
       source += stop - left;
       left = stop;
     }
@@ -36,6 +40,14 @@ class RowWriter {
 
  private:
   bool InRow() const { return dark_ != night_.runs.end() && dark_->y == y_; }
+  std::uint8_t Shade() const {
+    return night_.shades.empty() ? FullShade : night_.shades[std::size_t(dark_ - night_.runs.begin())];
+  }
+  // A twilight run's share of its pixels, darkened where they now are.
+  void DarkenShare(int left, int right, std::uint8_t shade) {
+    for (int x = left; x < right; ++x)
+      if (IsDarkInShade(x, y_, shade)) CopyPixels(row_ + x, row_ + x, 1, NightBrushColour, night_.mixMode);
+  }
   COLORREF* row_;  // indexed by frame column
   int y_;
   const Night& night_;
@@ -64,7 +76,8 @@ void TurnMapIntoFrame(HDC frameDc, HBITMAP map, int w, int h, int16_t rotationSh
   }
 }
 
-void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode) {
+void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode,
+                  const MapExtrasState& extras) {
   if (!MapView.MapBitmap) return;
   const int w = client.right;
   const int h = client.bottom;
@@ -74,7 +87,10 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_
   // copy of a frame composed off screen would leave there, without the copy.
   const HDC frameDc = CreateClippedDC(target, client);
   if (!frameDc) return;
-  TurnMapIntoFrame(frameDc, MapView.MapBitmap, w, h, shift, NightOf(frameDc, client, state.declination));
+  Night night = NightOf(frameDc, client, state.declination);
+  if (extras.Twilight) SplitNightIntoTwilight(night, client, state.declination);
+  TurnMapIntoFrame(frameDc, MapView.MapBitmap, w, h, shift, night);
+  if (extras.SunAndMoon) DrawSkyMarks(frameDc, client, shift, ComputeSkyPlaces(state));
   DrawOverlays(frameDc, client, shift, state);
   DrawAccelerateMark(frameDc, client);
   DrawReadoutPanel(frameDc, client, state, panelMode);

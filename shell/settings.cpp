@@ -11,6 +11,7 @@
 #include "platform/window/messages.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
+#include "state/map_extras.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
 #include "state/step_table.h"
@@ -68,6 +69,23 @@ void ReadGeneralKey(const ProfileView& profile, unsigned int& flags) {
   Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, INT16_MIN, INT16_MAX));
 }
 
+// The extras' keys, each "1" when chosen; a key missing or not a number reads as off.
+struct ExtraKey {
+  const char* key;
+  std::int16_t MapExtrasState::*flag;
+};
+constexpr ExtraKey ExtraKeys[] = {{"Twilight", &MapExtrasState::Twilight}, {"SunAndMoon", &MapExtrasState::SunAndMoon}};
+
+void ReadExtraKeys(const ProfileView& profile) {
+  for (const ExtraKey& extra : ExtraKeys) {
+    char value[ValueSize];
+    ReadKey(profile, extra.key, "0", value);
+    int flag = 0;
+    std::sscanf(value, "%d", &flag);
+    MapExtras.*extra.flag = Settings.ExtrasStored.*extra.flag = flag != 0 ? 1 : 0;
+  }
+}
+
 // The text printf gives for the format, whatever its length.
 template <typename... Values>
 std::string Formatted(const char* format, Values... values) {
@@ -113,6 +131,7 @@ RECT SaneWindowRect(const RECT& read) {
 
 int SetDefaults(RECT& rect) {
   Settings = {};
+  MapExtras = {};
   SetObserverPlace({});
   Step.StepIndex = 0;
   Shell.PanelMode = 0;
@@ -130,6 +149,7 @@ void LoadSettings(RECT& rect) {
   SetObserverPlace(place);
   if (auto text = profile.Get(Section, "Location")) Settings.LocationAsFound = FoundLocation{*text, place};
   ReadGeneralKey(profile, flags);
+  ReadExtraKeys(profile);
   ClampStepIndex();
   Settings.WindowRect = rect;
   Shell.ShowTitle = Settings.TitleAtStart = (flags & 1) ? 1 : 0;
@@ -157,7 +177,13 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   if (location) changes.push_back({Section, "Location", location->c_str()});
   const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
   changes.push_back({Section, "General", general.c_str()});
-  if (WriteProfileStrings(changes)) return true;
+  for (const ExtraKey& extra : ExtraKeys)
+    if (MapExtras.*extra.flag != Settings.ExtrasStored.*extra.flag)
+      changes.push_back({Section, extra.key, MapExtras.*extra.flag ? "1" : "0"});
+  if (WriteProfileStrings(changes)) {
+    Settings.ExtrasStored = MapExtras;
+    return true;
+  }
   error = LastProfileError();
   return false;
 }

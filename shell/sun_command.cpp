@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
+#include <span>
 
+#include "ephemeris/moon.h"
 #include "ephemeris/solar_tick.h"
 #include "shell/line_reader.h"
 #include "shell/output_check.h"
@@ -22,6 +24,16 @@ void AppendNumber(std::string& out, double value) {
   }
   char buffer[32];
   out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// ,"name":value for each field.
+void AppendNumberFields(std::string& out, std::span<const std::pair<const char*, double>> fields) {
+  for (const auto& [name, value] : fields) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    AppendNumber(out, value);
+  }
 }
 
 void AppendInteger(std::string& out, std::int64_t value) {
@@ -166,12 +178,7 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   };
   out += "{\"displayClock\":";
   AppendInteger(out, s.displayClock);
-  for (const auto& [name, value] : fields) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    AppendNumber(out, value);
-  }
+  AppendNumberFields(out, fields);
   out += ",\"daylightSaving\":";
   AppendInteger(out, s.daylightSaving);
   out += ",\"rotationFraction\":";
@@ -181,6 +188,29 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   out += ",\"events\":\"";
   out += events;
   out += "\"}";
+}
+
+std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky) {
+  std::string out = SolarStateJson(state, rotationFraction);
+  out.pop_back();  // the closing brace, for the sky's fields
+  const std::pair<const char*, double> fields[] = {
+      {"subsolarLongitude", sky.subsolarLongitude},
+      {"subsolarLatitude", sky.subsolarLatitude},
+      {"sublunarLongitude", sky.sublunarLongitude},
+      {"sublunarLatitude", sky.sublunarLatitude},
+      {"moonPhaseAngle", sky.moonPhaseAngle},
+      {"moonIlluminatedFraction", sky.moonIlluminatedFraction},
+  };
+  AppendNumberFields(out, fields);
+  out += "}";
+  return out;
+}
+
+std::string SkyPlacesReport(const SkyPlaces& sky) {
+  return Format("Subsolar point    longitude %.4f, latitude %.4f\n", sky.subsolarLongitude, sky.subsolarLatitude) +
+         Format("Sublunar point    longitude %.4f, latitude %.4f\n", sky.sublunarLongitude, sky.sublunarLatitude) +
+         Format("Moon phase        angle %.2f degrees, %.1f %% lit\n", sky.moonPhaseAngle,
+                sky.moonIlluminatedFraction * 100);
 }
 
 std::string SolarStateReport(const SolarState& s) {
@@ -244,7 +274,9 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     return RunStdin(context);
   }
   const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), PlaceOf(options, context.savedPlace));
+  const SkyPlaces sky = ComputeSkyPlaces(state);
   errno = 0;
-  context.out << (json ? SolarStateJson(state, SolarTick.RotationFraction) + "\n" : SolarStateReport(state));
+  context.out << (json ? SunJson(state, SolarTick.RotationFraction, sky) + "\n"
+                       : SolarStateReport(state) + SkyPlacesReport(sky));
   return OutputArrived(context.out, context.err, "sun") ? 0 : 1;
 }

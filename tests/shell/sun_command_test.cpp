@@ -41,7 +41,8 @@ TEST(SunCommand, JsonHasEveryFieldInOrderWithFullPrecision) {
                         "localSolarHours", "julianDay", "universalHours", "greenwichSiderealHours",
                         "greenwichSolarHours", "equationOfTime", "sunDistance", "rightAscension", "declination",
                         "longitude", "latitude", "zoneHours", "sunsetHours", "sunriseHours", "daylightSaving",
-                        "rotationFraction", "events"};
+                        "rotationFraction", "events", "subsolarLongitude", "subsolarLatitude",
+                        "sublunarLongitude", "sublunarLatitude", "moonPhaseAngle", "moonIlluminatedFraction"};
   std::size_t last = 0;
   for (const char* key : keys) {
     const auto at = r.out.find(std::string("\"") + key + "\":");
@@ -131,6 +132,10 @@ TEST(SunCommand, ReportForPeople) {
   EXPECT_NE(day.out.find("Sunrise           06:01"), std::string::npos) << day.out;
   EXPECT_NE(day.out.find("Local date        1994-03-21 00:00:00"), std::string::npos);
   EXPECT_NE(day.out.find("Equation of time  -7:23"), std::string::npos);
+  // The moon as astronomy-engine has it: -58.0047, -10.9006, phase angle 122.666, 0.2301 lit.
+  const std::string moon = Sun({"--at", "2000-01-01T12:00:00", "--zone", "0"}).out;
+  EXPECT_NE(moon.find("Sublunar point    longitude -58.00"), std::string::npos) << moon;
+  EXPECT_NE(moon.find("Moon phase        angle 122.67 degrees, 23.0 % lit\n"), std::string::npos) << moon;
   EXPECT_NE(Sun({"--at", "1994-06-21T00:00:00", "--lat", "80"}).out.find("Polar Day"), std::string::npos);
   EXPECT_NE(Sun({"--at", "1994-12-21T00:00:00", "--lat", "80"}).out.find("Polar Night"), std::string::npos);
 }
@@ -200,9 +205,9 @@ TEST(SunCommand, JsonNamesTheDaysEvents) {
     const char* latitude;
     const char* events;
   } cases[] = {
-      {"1994-03-21T00:00:00", "50", "\"events\":\"normal\"}"},
-      {"1994-06-21T00:00:00", "80", "\"events\":\"polarDay\"}"},
-      {"1994-12-21T00:00:00", "80", "\"events\":\"polarNight\"}"},
+      {"1994-03-21T00:00:00", "50", "\"events\":\"normal\""},
+      {"1994-06-21T00:00:00", "80", "\"events\":\"polarDay\""},
+      {"1994-12-21T00:00:00", "80", "\"events\":\"polarNight\""},
   };
   for (const auto& c : cases) {
     const Outcome r = Sun({"--at", c.at, "--lat", c.latitude, "--json"});

@@ -59,6 +59,26 @@ std::optional<std::int16_t> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<std::int64_t> ParseMoment(std::string_view name, std::string_view value, std::string& error) {
+  const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
+  const auto range = [] {
+    return std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " + std::to_string(LastEphemerisYear) +
+           "-12-31T23:59:59";
+  };
+  const std::optional<std::int64_t> clock = ParseLocalTime(value);
+  if (!clock) {
+    error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range();
+    return std::nullopt;
+  }
+  // The ephemeris would answer for another year under this one's label.
+  const int year = ClockToCalendar(*clock).year;
+  if (year < FirstEphemerisYear || year > LastEphemerisYear) {
+    error = quoted() + ": the ephemeris computes local times from " + range() + " only";
+    return std::nullopt;
+  }
+  return clock;
+}
+
 bool IsMomentOption(std::string_view name) {
   return name == "--at" || name == "--lon" || name == "--lat" || name == "--zone" || name == "--dst";
 }
@@ -69,22 +89,8 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
   // Texts for errors only: a line of `sun --stdin` takes five options.
   const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
   if (name == "--at") {
-    options.displayClock = ParseLocalTime(value);
-    const auto range = [] {
-      return std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " + std::to_string(LastEphemerisYear) +
-             "-12-31T23:59:59";
-    };
-    if (!options.displayClock) {
-      error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range();
-      return OptionResult::Bad;
-    }
-    // The ephemeris would answer for another year under this one's label.
-    const int year = ClockToCalendar(*options.displayClock).year;
-    if (year < FirstEphemerisYear || year > LastEphemerisYear) {
-      error = quoted() + ": the ephemeris computes local times from " + range() + " only";
-      return OptionResult::Bad;
-    }
-    return OptionResult::Taken;
+    options.displayClock = ParseMoment(name, value, error);
+    return options.displayClock ? OptionResult::Taken : OptionResult::Bad;
   }
   if (name == "--dst") {
     const auto flag = ParseFlag(value);

@@ -31,8 +31,11 @@ class RowWriter {
       const bool darkHere = InRow() && dark_->left <= left;
       const int stop = darkHere ? std::min(right, dark_->right) : InRow() ? std::min(right, dark_->left) : right;
       const std::uint8_t shade = darkHere ? Shade() : 0;
-      CopyPixels(row_ + left, source, stop - left, NightBrushColour, shade == FullShade ? night_.mixMode : R2_NOP);
-      if (shade != 0 && shade != FullShade) DarkenShare(left, stop, shade);
+      // In one row a shade darkens no column, every column, or every second one.
+      const bool evenDark = shade != 0 && IsDarkInShade(0, y_, shade);
+      const bool oddDark = shade != 0 && IsDarkInShade(1, y_, shade);
+      CopyPixels(row_ + left, source, stop - left, NightBrushColour, evenDark && oddDark ? night_.mixMode : R2_NOP);
+      if (evenDark != oddDark) DarkenEverySecond(left, stop, source, evenDark ? 0 : 1);
       source += stop - left;
       left = stop;
     }
@@ -43,10 +46,13 @@ class RowWriter {
   std::uint8_t Shade() const {
     return night_.shades.empty() ? FullShade : night_.shades[std::size_t(dark_ - night_.runs.begin())];
   }
-  // A twilight run's share of its pixels, darkened where they now are.
-  void DarkenShare(int left, int right, std::uint8_t shade) {
-    for (int x = left; x < right; ++x)
-      if (IsDarkInShade(x, y_, shade)) CopyPixels(row_ + x, row_ + x, 1, NightBrushColour, night_.mixMode);
+  // The columns of [left, right) whose parity is `parity`, darkened from `source`: the run
+  // mixed whole into a scratch row, then every second pixel taken from it.
+  void DarkenEverySecond(int left, int right, const COLORREF* source, int parity) {
+    thread_local std::vector<COLORREF> mixed;
+    mixed.resize(std::size_t(right - left));
+    CopyPixels(mixed.data(), source, right - left, NightBrushColour, night_.mixMode);
+    for (int x = left + ((left & 1) != parity); x < right; x += 2) row_[x] = mixed[std::size_t(x - left)];
   }
   COLORREF* row_;  // indexed by frame column
   int y_;

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "map/base_map.h"
+#include "map/night_shading.h"
+#include "map/overlays.h"
+#include "map/sky_marks.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/gif_animation.h"
 #include "platform/files/replace_file.h"
@@ -16,6 +20,15 @@ namespace {
 constexpr std::int64_t LongestDuration = std::int64_t(100) * 366 * 86400;
 constexpr int FrameDelayCentiseconds = 10;
 
+// The colours frames are made of, by day and by night (the top bit of each channel, on a
+// display of more than 16 colours), so the GIF's palette holds them from the start and few
+// frames need one of their own.
+constexpr COLORREF FrameColours[] = {
+    SeaColour,      LandColour,        PolarColour,   MeridianColour,
+    SeaColour & NightBrushColour, LandColour & NightBrushColour, PolarColour & NightBrushColour,
+    ObserverColour, EquatorTickColour, SunMarkColour, MoonMarkColour,
+};
+
 std::optional<std::string> WriteGif(SnapshotFrames& frames, const LocationSettings& place, const TimeLapseSpan& span,
                                     long count, const std::string& output, ProgressLine& progress) {
   std::string failure;
@@ -24,7 +37,7 @@ std::optional<std::string> WriteGif(SnapshotFrames& frames, const LocationSettin
     BITMAP size{};
     GetObject(first, &size);
     GifAnimation gif([fd](std::string_view bytes) { return WriteAll(fd, bytes); }, size.bmWidth, size.bmHeight,
-                     FrameDelayCentiseconds);
+                     FrameDelayCentiseconds, FrameColours);
     for (long k = 0; k < count; ++k) {
       const HBITMAP frame = k == 0 ? first : frames.At(span.from + k * span.step, place);
       if (!gif.AddFrame(frame)) break;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,11 @@ namespace plat {
 class GifAnimation {
  public:
   // Writes through `write`, which takes the bytes as they are made and answers false when
-  // they could not be written. Each frame shows for delayCentiseconds. The first frame's
-  // colours make the file's palette; a later frame with colours beyond it carries a palette
-  // of its own.
-  GifAnimation(std::function<bool(std::string_view)> write, int width, int height, int delayCentiseconds);
+  // they could not be written. Each frame shows for delayCentiseconds. The `expected`
+  // colours and those of the first frame make the file's palette; a later frame with colours
+  // beyond it carries a palette of its own.
+  GifAnimation(std::function<bool(std::string_view)> write, int width, int height, int delayCentiseconds,
+               std::span<const COLORREF> expected = {});
   ~GifAnimation();
   GifAnimation(const GifAnimation&) = delete;
   GifAnimation& operator=(const GifAnimation&) = delete;
@@ -27,7 +29,7 @@ class GifAnimation {
   bool AddFrame(HBITMAP frame);
   // Ends the file. False when it or anything before failed.
   bool Finish();
-  const std::string& Error() const;
+  std::string Error() const;
 
  private:
   struct Encoder;

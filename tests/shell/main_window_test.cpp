@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ephemeris/solar_tick.h"
+#include "map/sky_marks.h"
 #include "panel/digit_strip.h"
+#include "platform/draw/gdi.h"
+#include "shell/snapshot_frames.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
 #include "state/map_extras.h"
@@ -105,6 +109,35 @@ TEST_F(MainWindowTest, TheExtrasInTheProfileStartChecked) {
   EXPECT_TRUE(Checked(system, CmdSunAndMoon));
   EXPECT_EQ(MapExtras.Twilight, 1);
   EXPECT_EQ(MapExtras.SunAndMoon, 1);
+}
+
+// The clock draws the extras as the snapshot command does: its map view holds the very
+// picture of the snapshot with the same options at the same moment.
+TEST_F(MainWindowTest, TheMapViewShowsTheExtrasAsTheSnapshotDoes) {
+  Profile("Twilight=1\nSunAndMoon=1\n");
+  Start();
+  const SIZE size = MapViewSize();
+  std::vector<COLORREF> shown;
+  const HDC dc = GetDC(Shell.MapViewWindow);
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) shown.push_back(GetPixel(dc, x, y));
+  ReleaseDC(Shell.MapViewWindow, dc);
+  const std::int64_t clock = MapView.Solar.displayClock;
+  const LocationSettings place = ObserverPlace();
+  DestroyWindow(Shell.MainWindow);
+  Drain();
+
+  std::vector<COLORREF> snapshot;
+  {
+    SnapshotFrames frames(size, 0, {.Twilight = 1, .SunAndMoon = 1});
+    const PixelRows rows = BitmapRows(frames.At(clock, place));
+    for (int y = 0; y < size.cy; ++y) snapshot.insert(snapshot.end(), rows.Row(y), rows.Row(y) + size.cx);
+  }
+  ASSERT_EQ(shown.size(), snapshot.size());
+  EXPECT_TRUE(shown == snapshot);
+  // Both discs show.
+  EXPECT_NE(std::count(shown.begin(), shown.end(), SunMarkColour), 0);
+  EXPECT_NE(std::count(shown.begin(), shown.end(), MoonMarkColour), 0);
 }
 
 TEST_F(MainWindowTest, SystemMenuOpensWithAltSpace) {

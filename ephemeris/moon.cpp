@@ -9,6 +9,11 @@
 namespace {
 
 constexpr double KilometresPerAu = 149597870.7;
+constexpr double EarthRadius = 6378.14;  // kilometres, equatorial
+constexpr double MoonRadius = 1737.4;
+constexpr double HorizonRefraction = 34.0 / 60;  // degrees
+constexpr double SearchStep = 1.0 / 24;          // days: the moon's altitude turns slower
+constexpr double EventTolerance = 0.5 / 86400;   // days
 constexpr double TtMinusTai = 32.184;  // seconds
 
 // Terrestrial Time minus Universal Time in days, from the leap seconds of the day's UTC; near
@@ -74,4 +79,47 @@ SkyPlaces ComputeSkyPlaces(const SolarState& state) {
   sky.moonPhaseAngle = eraSepp(moonToSun, moonToEarth) * RadToDeg;
   sky.moonIlluminatedFraction = (1 + std::cos(sky.moonPhaseAngle * DegToRad)) / 2;
   return sky;
+}
+
+namespace {
+
+// Degrees by which the top of the moon's disc, seen from the place and lifted by refraction,
+// stands above the horizon at a Julian Day.
+double MoonLimbAltitude(double julianDay, double longitude, double latitude) {
+  const MoonPlace moon = ComputeMoonPlace(julianDay);
+  const double hourAngle = (moon.greenwichHourAngle + longitude) * DegToRad;
+  const double phi = latitude * DegToRad, delta = moon.declination * DegToRad;
+  const double sine = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(hourAngle);
+  const double altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sine)));
+  const double parallax = std::asin(EarthRadius / moon.distance);
+  const double semidiameter = std::asin(MoonRadius / moon.distance);
+  return (altitude - parallax * std::cos(altitude) + semidiameter) * RadToDeg + HorizonRefraction;
+}
+
+}  // namespace
+
+MoonEvents ComputeMoonEvents(const SolarState& state) {
+  // The local date's midnight, in Universal Time.
+  const double midnight = state.julianDay - state.localClockHours / 24;
+  auto altitude = [&](double t) { return MoonLimbAltitude(t, state.longitude, state.latitude); };
+  MoonEvents events;
+  double t1 = midnight, y1 = altitude(t1);
+  for (int step = 1; step <= 24 && !(events.riseHours && events.setHours); ++step) {
+    const double t2 = midnight + step * SearchStep;
+    const double y2 = altitude(t2);
+    const bool rising = y1 < 0 && y2 >= 0, setting = y1 >= 0 && y2 < 0;
+    std::optional<double>& event = rising ? events.riseHours : events.setHours;
+    if ((rising || setting) && !event) {
+      // Halving the hour that holds the crossing, to half a second.
+      double lo = t1, hi = t2;
+      while (hi - lo > EventTolerance) {
+        const double mid = lo + (hi - lo) / 2;
+        ((altitude(mid) >= 0) == rising ? hi : lo) = mid;
+      }
+      event = (lo + (hi - lo) / 2 - midnight) * 24;
+    }
+    t1 = t2;
+    y1 = y2;
+  }
+  return events;
 }

@@ -2,6 +2,8 @@
 // nutation and sidereal time), and the points where the sun and the moon stand overhead.
 #pragma once
 
+#include <optional>
+
 #include "ephemeris/solar_state.h"
 
 // The moon seen from the earth's centre at a moment given as a Julian Day in Universal Time.
@@ -24,3 +26,12 @@ struct SkyPlaces {
 // For the record's moment (julianDay) and its sun: the subsolar point is where the map puts
 // the sun, on the meridian of the record's Greenwich solar time, at its declination.
 SkyPlaces ComputeSkyPlaces(const SolarState& state);
+
+// The moon's rise and set on the record's local date at the record's place: the first moments
+// when the top of its disc, lifted by refraction, crosses the horizon seen from the surface
+// (parallax included), in local clock hours, 0 to 24. Nothing for an event the date lacks.
+struct MoonEvents {
+  std::optional<double> riseHours;
+  std::optional<double> setHours;
+};
+MoonEvents ComputeMoonEvents(const SolarState& state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "ephemeris/angles.h"
@@ -26,6 +27,26 @@ const std::vector<double>& ColumnCosines(int w) {
     for (int x = 0; x < w; ++x) cosines[std::size_t(x)] = std::cos(-Pi + x * step);
   }
   return cosines;
+}
+
+// Sines and cosines of the rows' latitudes, kept while the projection stays.
+struct RowLatitudes {
+  std::int16_t equatorY = 0;
+  double degPerPixelY = 0;
+  std::vector<double> sines, cosines;
+};
+const RowLatitudes& LatitudesOfRows(const MapProjection& projection, int h) {
+  static RowLatitudes kept;
+  if (kept.equatorY != projection.equatorY || kept.degPerPixelY != projection.degPerPixelY ||
+      int(kept.sines.size()) != h) {
+    kept = {projection.equatorY, projection.degPerPixelY, {}, {}};
+    for (int y = 0; y < h; ++y) {
+      const double latitude = (projection.equatorY - y) * projection.degPerPixelY * DegToRad;
+      kept.sines.push_back(std::sin(latitude));
+      kept.cosines.push_back(std::cos(latitude));
+    }
+  }
+  return kept;
 }
 
 struct Segment {
@@ -64,6 +85,7 @@ void SplitNightIntoTwilight(Night& night, const RECT& view, double declination) 
   if (!IsDrawableView(view, southernLimit) || night.runs.empty()) return;
   const MapProjection projection = ComputeProjection(view, southernLimit);
   const std::vector<double>& cosines = ColumnCosines(view.right);
+  const RowLatitudes& rows = LatitudesOfRows(projection, view.bottom);
   const double sinDeclination = std::sin(declination * DegToRad);
   const double cosDeclination = std::cos(declination * DegToRad);
   std::vector<RegionRun> runs;
@@ -74,8 +96,8 @@ void SplitNightIntoTwilight(Night& night, const RECT& view, double declination) 
   int segmentsRow = -1;
   for (const RegionRun& run : night.runs) {
     if (run.y != segmentsRow) {
-      const double latitude = (projection.equatorY - run.y) * projection.degPerPixelY * DegToRad;
-      RowSegments(cosines, std::sin(latitude) * sinDeclination, std::cos(latitude) * cosDeclination, segments);
+      const std::size_t y = std::size_t(run.y);
+      RowSegments(cosines, rows.sines[y] * sinDeclination, rows.cosines[y] * cosDeclination, segments);
       segmentsRow = run.y;
     }
     for (const Segment& segment : segments) {

@@ -190,7 +190,7 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   out += "\"}";
 }
 
-std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky) {
+std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky, const MoonEvents& moon) {
   std::string out = SolarStateJson(state, rotationFraction);
   out.pop_back();  // the closing brace, for the sky's fields
   const std::pair<const char*, double> fields[] = {
@@ -200,17 +200,21 @@ std::string SunJson(const SolarState& state, double rotationFraction, const SkyP
       {"sublunarLatitude", sky.sublunarLatitude},
       {"moonPhaseAngle", sky.moonPhaseAngle},
       {"moonIlluminatedFraction", sky.moonIlluminatedFraction},
+      {"moonriseHours", moon.riseHours.value_or(NAN)},  // null on a date without one
+      {"moonsetHours", moon.setHours.value_or(NAN)},
   };
   AppendNumberFields(out, fields);
   out += "}";
   return out;
 }
 
-std::string SkyPlacesReport(const SkyPlaces& sky) {
+std::string SkyPlacesReport(const SkyPlaces& sky, const MoonEvents& moon) {
+  auto event = [](const std::optional<double>& hours) { return hours ? ClockMinutes(*hours) : "none this day"; };
   return Format("Subsolar point    longitude %.4f, latitude %.4f\n", sky.subsolarLongitude, sky.subsolarLatitude) +
          Format("Sublunar point    longitude %.4f, latitude %.4f\n", sky.sublunarLongitude, sky.sublunarLatitude) +
          Format("Moon phase        angle %.2f degrees, %.1f %% lit\n", sky.moonPhaseAngle,
-                sky.moonIlluminatedFraction * 100);
+                sky.moonIlluminatedFraction * 100) +
+         "Moonrise          " + event(moon.riseHours) + "\nMoonset           " + event(moon.setHours) + "\n";
 }
 
 std::string SolarStateReport(const SolarState& s) {
@@ -275,8 +279,9 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
   }
   const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), PlaceOf(options, context.savedPlace));
   const SkyPlaces sky = ComputeSkyPlaces(state);
+  const MoonEvents moon = ComputeMoonEvents(state);
   errno = 0;
-  context.out << (json ? SunJson(state, SolarTick.RotationFraction, sky) + "\n"
-                       : SolarStateReport(state) + SkyPlacesReport(sky));
+  context.out << (json ? SunJson(state, SolarTick.RotationFraction, sky, moon) + "\n"
+                       : SolarStateReport(state) + SkyPlacesReport(sky, moon));
   return OutputArrived(context.out, context.err, "sun") ? 0 : 1;
 }

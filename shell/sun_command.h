@@ -29,6 +29,7 @@ void AppendSolarStateJson(std::string& out, const SolarState& state, double rota
 // The report a person reads.
 std::string SolarStateReport(const SolarState& state);
 
-// The one case's JSON object: the record's as above, then the sun's and the moon's places.
-std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky);
-std::string SkyPlacesReport(const SkyPlaces& sky);
+// The one case's JSON object: the record's as above, then the sun's and the moon's places
+// and the moon's rise and set (null on a date without one).
+std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky, const MoonEvents& moon);
+std::string SkyPlacesReport(const SkyPlaces& sky, const MoonEvents& moon);

@@ -30,6 +30,34 @@ TEST(Moon, SublunarPointAndPhaseAgreeWithAnIndependentEphemeris) {
   }
 }
 
+// Rise and set of the moon's upper limb with 34' of refraction, from astronomy-engine's
+// SearchRiseSet from the local midnight, in local clock hours.
+TEST(Moon, RiseAndSetOnTheLocalDateAgreeWithAnIndependentEphemeris) {
+  struct Case {
+    CalendarFields localNoon;
+    LocationSettings place;
+    std::optional<double> rise, set;
+  };
+  const Case cases[] = {
+      {{2024, 5, 21, 0, 12, 0, 0}, {7.1, 50.73, 1, 0}, 21.13061, 3.00391},
+      {{2024, 5, 24, 0, 12, 0, 0}, {-70, -33, -4, 0}, 20.55031, 10.17894},
+      {{2026, 2, 3, 0, 12, 0, 0}, {0, 0, 0, 0}, 18.40091, 6.00884},
+      {{2024, 0, 3, 0, 12, 0, 0}, {7.1, 50.73, 1, 0}, std::nullopt, 11.96427},  // no moonrise that day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.localNoon.year << "-" << c.localNoon.month + 1 << "-" << c.localNoon.day);
+    const MoonEvents events = ComputeMoonEvents(FirstSolarTick(*CalendarToClock(c.localNoon), c.place));
+    ASSERT_EQ(events.riseHours.has_value(), c.rise.has_value());
+    ASSERT_EQ(events.setHours.has_value(), c.set.has_value());
+    EXPECT_NEAR(events.riseHours.value_or(0), c.rise.value_or(0), 0.01);  // 36 s
+    EXPECT_NEAR(events.setHours.value_or(0), c.set.value_or(0), 0.01);
+  }
+  // With daylight saving the same events read an hour later.
+  const MoonEvents summer = ComputeMoonEvents(FirstSolarTick(*CalendarToClock({2024, 5, 21, 0, 12, 0, 0}), {7.1, 50.73, 1, 1}));
+  ASSERT_TRUE(summer.riseHours);
+  EXPECT_NEAR(*summer.riseHours, 22.13061, 0.01);
+}
+
 // The subsolar point is where the map puts the sun: on the meridian 12 hours of Greenwich
 // solar time away from Greenwich, at the declination.
 TEST(Moon, SubsolarPointIsTheSunsMeridianAndDeclination) {

@@ -42,7 +42,8 @@ TEST(SunCommand, JsonHasEveryFieldInOrderWithFullPrecision) {
                         "greenwichSolarHours", "equationOfTime", "sunDistance", "rightAscension", "declination",
                         "longitude", "latitude", "zoneHours", "sunsetHours", "sunriseHours", "daylightSaving",
                         "rotationFraction", "events", "subsolarLongitude", "subsolarLatitude",
-                        "sublunarLongitude", "sublunarLatitude", "moonPhaseAngle", "moonIlluminatedFraction"};
+                        "sublunarLongitude", "sublunarLatitude", "moonPhaseAngle", "moonIlluminatedFraction",
+                        "moonriseHours", "moonsetHours"};
   std::size_t last = 0;
   for (const char* key : keys) {
     const auto at = r.out.find(std::string("\"") + key + "\":");
@@ -136,6 +137,11 @@ TEST(SunCommand, ReportForPeople) {
   const std::string moon = Sun({"--at", "2000-01-01T12:00:00", "--zone", "0"}).out;
   EXPECT_NE(moon.find("Sublunar point    longitude -58.00"), std::string::npos) << moon;
   EXPECT_NE(moon.find("Moon phase        angle 122.67 degrees, 23.0 % lit\n"), std::string::npos) << moon;
+  // At Bonn on 3 January 2024 the moon sets at 11:58 (astronomy-engine: 11.964 h) and does not rise.
+  const std::string noRise = Sun({"--at", "2024-01-03T12:00:00", "--lon", "7.1", "--lat", "50.73", "--zone", "1"}).out;
+  EXPECT_NE(noRise.find("Moonrise          none this day\nMoonset           11:58\n"), std::string::npos) << noRise;
+  const std::string json = Sun({"--at", "2024-01-03T12:00:00", "--lon", "7.1", "--lat", "50.73", "--zone", "1", "--json"}).out;
+  EXPECT_NE(json.find("\"moonriseHours\":null,"), std::string::npos) << json;
   EXPECT_NE(Sun({"--at", "1994-06-21T00:00:00", "--lat", "80"}).out.find("Polar Day"), std::string::npos);
   EXPECT_NE(Sun({"--at", "1994-12-21T00:00:00", "--lat", "80"}).out.find("Polar Night"), std::string::npos);
 }

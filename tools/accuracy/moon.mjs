@@ -1,12 +1,11 @@
-// Compares `lumivane sun --json` with astronomy-engine on moments the program was never tuned
-// on: the sublunar point (target: within 0.1 degree) and the moon's rise and set on the
-// observer's local date (target: within a minute below 60 degrees of latitude).
-// usage: npm install && node check.js [LUMIVANE] [CASES]
-'use strict';
-const { execFileSync } = require('child_process');
-const Astronomy = require('astronomy-engine');
+// Compares the moon of `lumivane sun --json` with astronomy-engine on moments drawn from a
+// fixed sequence of its own: the sublunar point (target: within 0.1 degree) and the moon's rise
+// and set on the observer's local date (target: within a minute below 60 degrees of latitude).
+// usage: node moon.mjs [LUMIVANE] [CASES]
+import { execFileSync } from 'child_process';
+import * as Astronomy from 'astronomy-engine';
 
-const lumivane = process.argv[2] || '../../build/default/bin/lumivane';
+const lumivane = process.argv[2] || new URL('../../build/default/bin/lumivane', import.meta.url).pathname;
 const cases = Number(process.argv[3] || 400);
 
 // A fixed sequence, so the figures can be repeated.

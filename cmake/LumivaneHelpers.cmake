@@ -8,6 +8,11 @@ function(lumivane_add_subfolders)
   endforeach()
 endfunction()
 
+# The clock's first place and zone come from the system's zone: unit tests run in a zone of
+# their own, an hour east of Greenwich without daylight saving, under a name that no database
+# zone has (tests/e2e/lib.sh sets the same for the end-to-end tests).
+set(LUMIVANE_TEST_ZONE "TZ=<+01>-1")
+
 # lumivane_add_test(NAME name LABEL label SOURCES ... LIBS ...)
 # One GoogleTest program; each of its tests becomes a CTest test with the label.
 function(lumivane_add_test)
@@ -16,7 +21,7 @@ function(lumivane_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT ${LUMIVANE_TEST_ZONE}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

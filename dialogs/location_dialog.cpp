@@ -1,10 +1,13 @@
 #include "dialogs/location_dialog.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "dialogs/dialog_help.h"
-#include "dialogs/list_texts.h"
 #include "ephemeris/solar_tick.h"
+#include "platform/zone/system_zone.h"
 #include "state/zone_table.h"
 
 using namespace plat;
@@ -13,6 +16,20 @@ namespace {
 
 constexpr int ZoneListId = 410;
 constexpr int DaylightSavingId = 411;
+constexpr LRESULT SystemZoneEntry = 0;  // the list's first entry
+
+// A zone the list does not name, right-aligned as the list writes zones: " +5:48", "+13:15".
+std::string OwnZoneText(double hours) {
+  char text[32];
+  if (!(std::fabs(hours) < 100)) {
+    std::snprintf(text, sizeof text, "%+.6g", hours);  // no zone at all, but kept as read
+    return text;
+  }
+  const long minutes = std::lround(std::fabs(hours) * 60);
+  std::snprintf(text, sizeof text, "%c%ld:%02ld", hours < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  const std::string shown = text;
+  return std::string(shown.size() < 6 ? 6 - shown.size() : 0, ' ') + shown;
+}
 
 struct PairLayout {
   int editId, upId, downId;
@@ -34,7 +51,7 @@ BOOL InitLocationDialog(HWND dialog) {
   s.place = ObserverPlace();
   s.workingLongitude = s.place.longitude;
   s.workingLatitude = s.place.latitude;
-  FillZoneList(dialog, s.place.zoneHours, s.place.daylightSaving);
+  FillZoneList(dialog, s.place);
   for (std::size_t i = 0; i < s.pairs.size(); ++i) {
     const PairLayout& p = PairLayouts[i];
     InitSpinPair(s.pairs[i], dialog, p.editId, p.upId, p.downId, &(s.*p.value), p.maximum, p.minimum, p.step);
@@ -43,11 +60,14 @@ BOOL InitLocationDialog(HWND dialog) {
 }
 
 void StoreLocation(HWND dialog) {
+  const std::vector<double>& zones = LocationDialog.listedZones;
   LRESULT zone = SendDlgItemMessage(dialog, ZoneListId, CB_GETCURSEL, 0, 0);
-  // A drop-down list always has a selection; should it have none, the first zone stands.
-  if (zone < 0 || zone >= ZoneCount) zone = 0;
+  // A drop-down list always has a selection; should it have none, the first entry stands.
+  if (zone < 0 || std::size_t(zone) >= zones.size()) zone = 0;
   LocationSettings& place = LocationDialog.place;
-  place.zoneHours = ZoneTable[zone].hours;
+  // Following the system's zone keeps the last fixed zone for the time it is turned off.
+  place.systemZone = zone == SystemZoneEntry ? 1 : 0;
+  if (place.systemZone == 0) place.zoneHours = zones[std::size_t(zone)];
   place.longitude = LocationDialog.workingLongitude;
   place.latitude = LocationDialog.workingLatitude;
   place.daylightSaving = IsDlgButtonChecked(dialog, DaylightSavingId) == BST_CHECKED ? 1 : 0;
@@ -55,16 +75,39 @@ void StoreLocation(HWND dialog) {
 
 }  // namespace
 
-void FillZoneList(HWND dialog, double zoneHours, std::int16_t daylightSaving) {
-  AppendListTexts(dialog, ZoneListId, ZoneTable);
-  int selected = 0;
-  for (int i = 0; i < ZoneCount; ++i)
-    if (std::fabs(ZoneTable[i].hours - zoneHours) < 0.1) {
-      selected = i;
-      break;
-    }
+std::string SystemZoneEntryText() {
+  std::string name = plat::SystemZoneName();
+  // TZ can hold anything: show a name only as the zone database writes one.
+  const bool plain = !name.empty() && name.size() <= 32 &&
+                     name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/_+-<>") ==
+                         std::string::npos;
+  return plain ? "System zone (" + name + ")" : "System zone";
+}
+
+void FillZoneList(HWND dialog, const LocationSettings& place) {
+  std::vector<double>& zones = LocationDialog.listedZones;
+  zones.assign(1, NAN);
+  std::vector<std::string> texts{SystemZoneEntryText()};
+  std::size_t selected = 0;
+  for (const ZoneEntry& entry : ZoneTable) {
+    if (entry.hours == place.zoneHours) selected = zones.size();
+    zones.push_back(entry.hours);
+    texts.push_back(entry.text);
+  }
+  // A zone of the user's own (a hand-edited profile) is shown as it is, in order, and kept.
+  if (selected == 0) {
+    std::size_t at = 1;
+    while (at < zones.size() && zones[at] > place.zoneHours) ++at;
+    zones.insert(zones.begin() + long(at), place.zoneHours);
+    texts.insert(texts.begin() + long(at), OwnZoneText(place.zoneHours));
+    selected = at;
+  }
+  for (const std::string& text : texts)
+    SendDlgItemMessage(dialog, ZoneListId, CB_INSERTSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(text.c_str()));
+  if (place.systemZone != 0) selected = SystemZoneEntry;
   SendDlgItemMessage(dialog, ZoneListId, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-  CheckDlgButton(dialog, DaylightSavingId, daylightSaving ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, DaylightSavingId, place.daylightSaving ? BST_CHECKED : BST_UNCHECKED);
 }
 
 BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

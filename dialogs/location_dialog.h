@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "dialogs/spin_pair.h"
 #include "state/dialog_records.h"
@@ -12,6 +13,10 @@ constexpr int LocationDialogId = 400;
 
 plat::BOOL DLGTZONE(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
-// Fills list 410 with the zones and selects the first within 0.1 hours of `zoneHours`
-// (entry 0 when none is); sets check box 411 from `daylightSaving`.
-void FillZoneList(plat::HWND dialog, double zoneHours, std::int16_t daylightSaving);
+// Fills list 410 with "System zone (name)" and the zones, and selects the place's: the system's
+// entry for a place that follows it, else the zone of exactly its hours; a zone the list does
+// not hold gets an entry of its own ("+5:48") in its place. Sets check box 411 from the flag.
+void FillZoneList(plat::HWND dialog, const LocationSettings& place);
+
+// The list's entry for following the system's zone, named as the system names it.
+std::string SystemZoneEntryText();

@@ -32,7 +32,7 @@ void ApplyValidityLimits(SolarState& s) {
   Limit(s.day, 1, 32, 1.0);
   Limit(s.longitude, -180, 180, 0.0);
   Limit(s.latitude, -90, 90, 50.0);
-  Limit(s.zoneHours, -12, 12, 0.0);
+  Limit(s.zoneHours, WestmostZone, EastmostZone, 0.0);
 }
 
 void ComputeCalendarStep(SolarState& s) {

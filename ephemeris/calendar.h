@@ -7,9 +7,13 @@
 double ComputeJulianDay(double year, double month, double day, double zoneHours, int daylightSaving);
 
 // The years the ephemeris computes for; a year outside is computed as ReplacementYear.
-constexpr int FirstEphemerisYear = 1900;
-constexpr int LastEphemerisYear = 2050;
+constexpr int FirstEphemerisYear = 1600;
+constexpr int LastEphemerisYear = 2299;
 constexpr int ReplacementYear = 1994;
+
+// The zones in use, in hours east of Greenwich: from Baker Island to the Line Islands.
+constexpr double WestmostZone = -12;
+constexpr double EastmostZone = 14;
 
 // Replaces out-of-range year, month, day, longitude, latitude and zone by fixed defaults.
 void ApplyValidityLimits(SolarState& state);

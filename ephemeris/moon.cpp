@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/sunrise_sunset.h"
 
 namespace {
 
@@ -12,20 +13,27 @@ constexpr double KilometresPerAu = 149597870.7;
 constexpr double EarthRadius = 6378.14;  // kilometres, equatorial
 constexpr double MoonRadius = 1737.4;
 constexpr double HorizonRefraction = 34.0 / 60;  // degrees
-constexpr double SearchStep = 1.0 / 24;          // days: the moon's altitude turns slower
-constexpr double EventTolerance = 0.5 / 86400;   // days
 constexpr double TtMinusTai = 32.184;  // seconds
 
-// Terrestrial Time minus Universal Time in days, from the leap seconds of the day's UTC; near
-// enough for the moon, which moves half a degree an hour, outside the years they cover.
+// Terrestrial Time minus Universal Time in seconds where no leap seconds tell it: the
+// long-term parabola of Morrison and Stephenson, with Espenak and Meeus's pieces for this
+// century and the next. The moon moves half a degree an hour, so a minute off is 0.01 degree.
+double ModelledTtMinusUt(double year) {
+  const double u = (year - 1820) / 100, t = year - 2000;
+  if (year >= 2005 && year < 2050) return 62.92 + 0.32217 * t + 0.005589 * t * t;
+  if (year >= 2050 && year < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - year);
+  return -20 + 32 * u * u;
+}
+
+// Terrestrial Time minus Universal Time in days: from the leap seconds of the day's UTC where
+// they are known, else modelled.
 double TtMinusUt(double julianDay) {
   int year = 0, month = 0, day = 0;
   double fraction = 0;
   double taiMinusUtc = 0;
-  if (eraJd2cal(julianDay, 0, &year, &month, &day, &fraction) != 0 ||
-      eraDat(year, month, day, fraction, &taiMinusUtc) < 0)
-    taiMinusUtc = 0;
-  return (taiMinusUtc + TtMinusTai) / 86400;
+  if (eraJd2cal(julianDay, 0, &year, &month, &day, &fraction) != 0) return 0;
+  if (eraDat(year, month, day, fraction, &taiMinusUtc) == 0) return (taiMinusUtc + TtMinusTai) / 86400;
+  return ModelledTtMinusUt(year + (month - 0.5) / 12) / 86400;
 }
 
 // -180 to 180.
@@ -98,28 +106,12 @@ double MoonLimbAltitude(double julianDay, double longitude, double latitude) {
 
 }  // namespace
 
-MoonEvents ComputeMoonEvents(const SolarState& state) {
-  // The local date's midnight, in Universal Time.
-  const double midnight = state.julianDay - state.localClockHours / 24;
-  auto altitude = [&](double t) { return MoonLimbAltitude(t, state.longitude, state.latitude); };
+MoonEvents ComputeMoonEvents(const SolarState& state, const ZoneClock& zone) {
+  const LocalDateEvents day = RiseAndSetOnLocalDate(state.julianDay, zone, [&](double julianDay) {
+    return -MoonLimbAltitude(julianDay, state.longitude, state.latitude);
+  });
   MoonEvents events;
-  double t1 = midnight, y1 = altitude(t1);
-  for (int step = 1; step <= 24 && !(events.riseHours && events.setHours); ++step) {
-    const double t2 = midnight + step * SearchStep;
-    const double y2 = altitude(t2);
-    const bool rising = y1 < 0 && y2 >= 0, setting = y1 >= 0 && y2 < 0;
-    std::optional<double>& event = rising ? events.riseHours : events.setHours;
-    if ((rising || setting) && !event) {
-      // Halving the hour that holds the crossing, to half a second.
-      double lo = t1, hi = t2;
-      while (hi - lo > EventTolerance) {
-        const double mid = lo + (hi - lo) / 2;
-        ((altitude(mid) >= 0) == rising ? hi : lo) = mid;
-      }
-      event = (lo + (hi - lo) / 2 - midnight) * 24;
-    }
-    t1 = t2;
-    y1 = y2;
-  }
+  if (HasEvent(day.rise)) events.riseHours = day.rise;
+  if (HasEvent(day.set)) events.setHours = day.set;
   return events;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ephemeris/solar_state.h"
+#include "ephemeris/zone_clock.h"
 
 // The moon seen from the earth's centre at a moment given as a Julian Day in Universal Time.
 struct MoonPlace {
@@ -27,11 +28,12 @@ struct SkyPlaces {
 // the sun, on the meridian of the record's Greenwich solar time, at its declination.
 SkyPlaces ComputeSkyPlaces(const SolarState& state);
 
-// The moon's rise and set on the record's local date at the record's place: the first moments
-// when the top of its disc, lifted by refraction, crosses the horizon seen from the surface
-// (parallax included), in local clock hours, 0 to 24. Nothing for an event the date lacks.
+// The moon's rise and set on the record's local date (by the zone clock) at the record's
+// place: the first moments when the top of its disc, lifted by refraction, crosses the horizon
+// seen from the surface (parallax included), in local clock hours, found by the same search
+// as the sun's. Nothing for an event the date lacks.
 struct MoonEvents {
   std::optional<double> riseHours;
   std::optional<double> setHours;
 };
-MoonEvents ComputeMoonEvents(const SolarState& state);
+MoonEvents ComputeMoonEvents(const SolarState& state, const ZoneClock& zone);

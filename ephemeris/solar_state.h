@@ -1,7 +1,9 @@
 // The record of calendar fields and solar quantities for one moment, and the observer's place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Fields in their fixed order; angles in degrees, times of day in hours (0 to 24).
 struct SolarState {
@@ -23,7 +25,7 @@ struct SolarState {
   double longitude = 0;  // east positive
   double latitude = 0;   // north positive
   double zoneHours = 0;  // local standard time = Universal Time + zoneHours
-  double sunsetHours = 0;   // or a polar code, see IsPolarNight / IsPolarDay
+  double sunsetHours = 0;   // or a polar code, see IsPolarNight / IsPolarDay, or NoEvent
   double sunriseHours = 0;
   std::int16_t daylightSaving = 0;
 };
@@ -35,9 +37,17 @@ constexpr double PolarPositive = 1.0;
 inline bool IsPolarNight(const SolarState& s) { return s.sunriseHours < 0; }
 inline bool IsPolarDay(const SolarState& s) { return !IsPolarNight(s) && s.sunsetHours < 0; }
 
+// A local day with a sunset but no sunrise, or the other way round, near the polar circles:
+// the missing one holds this. It never reads as a polar code.
+constexpr double NoEvent = std::numeric_limits<double>::quiet_NaN();
+inline bool HasEvent(double hours) { return !std::isnan(hours); }
+
 struct LocationSettings {
   double longitude = 7.1;
   double latitude = 50.73;
   double zoneHours = 1.0;
   std::int16_t daylightSaving = 0;
+  // Not 0: zone and daylight saving follow the system's zone rules at the displayed moment;
+  // zoneHours and daylightSaving then hold the offset last in force, as a fallback.
+  std::int16_t systemZone = 0;
 };

@@ -3,6 +3,7 @@
 #include "ephemeris/display_clock.h"
 #include "ephemeris/sun_position.h"
 #include "ephemeris/sunrise_sunset.h"
+#include "ephemeris/zone_clock.h"
 
 SolarTickState SolarTick;
 
@@ -28,12 +29,15 @@ double UpdateSolarState(SolarState& s) {
   const LocationSettings& place = ObserverPlace();
   s.longitude = place.longitude;
   s.latitude = place.latitude;
-  s.zoneHours = place.zoneHours;
-  s.daylightSaving = place.daylightSaving;
+  const ZoneClock zone(place);
+  // The offset in force at the displayed moment: the place's own, or the system's rules.
+  const ZoneOffset offset = zone.OffsetAt(zone.UniversalOf(s.displayClock));
+  s.zoneHours = offset.zoneHours;
+  s.daylightSaving = offset.daylightSaving;
 
   ComputeEphemeris(s);
   const std::int64_t date = std::int64_t(c.year) * 10000 + (c.month + 1) * 100 + c.day;
-  if (SolarTick.LocationChanged != 0 || date != SolarTick.LastLocalDate) ComputeSunriseSunset(s);
+  if (SolarTick.LocationChanged != 0 || date != SolarTick.LastLocalDate) ComputeSunriseSunset(s, zone);
   SolarTick.LastLocalDate = date;
   SolarTick.LocationChanged = 0;
 

@@ -1,27 +1,48 @@
-// The day's sunrise and sunset at the observer, or polar day or night.
+// The sunrise and sunset of the observer's local calendar date, or polar day or night.
 #pragma once
 
-#include "ephemeris/solar_state.h"
+#include <functional>
 
-// Zenith distance (radians) on the Greenwich meridian; all arguments in radians.
+#include "ephemeris/solar_state.h"
+#include "ephemeris/zone_clock.h"
+
+// Zenith distance (radians) for the hour angle siderealTime - rightAscension; all in radians.
 double ZenithDistance(double rightAscension, double declination, double siderealTime, double latitude);
 
-// Degrees the sun lies below its rising-and-setting altitude on the Greenwich meridian at the
-// latitude: positive when it is down, 0 at rising or setting.
-double SunDepression(double julianDay, double latitude);
+// Degrees the sun lies below its rising-and-setting altitude at the place: positive when it
+// is down, 0 at rising or setting.
+double SunDepression(double julianDay, double latitude, double longitude);
 
-// Fills sunriseHours and sunsetHours from julianDay and the observer's place in the record.
+// Fills sunriseHours and sunsetHours with the first rise and the first set of the local date
+// of julianDay, in local clock hours. Where the day has only one of them, the other is NoEvent;
+// where it has neither, both carry the polar code. The record's zone and flag give local time.
 void ComputeSunriseSunset(SolarState& state);
+// The same with local time from the zone clock, whose offset may change within the day.
+void ComputeSunriseSunset(SolarState& state, const ZoneClock& zone);
 
-// The most secant steps a search takes before it falls back to bisection.
-constexpr int MaxSecantSteps = 100;
-
-// How one half-day search ended; exposed so tests can bound its work.
-struct CrossingSearch {
-  double moment = 0;    // Julian Day of the crossing
-  int evaluations = 0;  // SunDepression calls, both ends included
-  bool bisected = false;
+// How the day's search went; exposed so tests can bound its work.
+struct DaySearch {
+  double sunrise = NoEvent;  // Universal seconds since 1970 of the first rise, or NoEvent
+  double sunset = NoEvent;
+  bool upAtStart = false;
+  int evaluations = 0;  // SunDepression calls
 };
 
-// The crossing within [t1, t2], whose end values y1 and y2 differ in sign.
-CrossingSearch FindCrossing(double t1, double y1, double t2, double y2, double latitude);
+// The first rise and set between two Universal moments (seconds since 1970), each to within
+// half a second.
+DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude, double longitude);
+
+// Degrees a body lies below its rising-and-setting altitude at a Julian Day (Universal Time):
+// positive when it is down, 0 at rising or setting.
+using Depression = std::function<double(double julianDay)>;
+// The same search for any body that rises and sets about once a day.
+DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, const Depression& depression);
+
+// A body's first rise and set on the local date of julianDay, in local clock hours (NoEvent
+// where the day has none), and whether it was up as the day began.
+struct LocalDateEvents {
+  double rise = NoEvent;
+  double set = NoEvent;
+  bool upAtStart = false;
+};
+LocalDateEvents RiseAndSetOnLocalDate(double julianDay, const ZoneClock& zone, const Depression& depression);

@@ -6,14 +6,22 @@
 
 #include "platform/window/program.h"
 
-// The DisplayClock of a wall-clock reading: its fields as they stand, no zone, no summer time.
-std::int64_t DisplayClockOf(const plat::SYSTEMTIME& time);
+// Seconds since 1970 of a wall-clock reading in Universal Time.
+std::int64_t SecondsOf(const plat::SYSTEMTIME& time);
+
+// The present in Universal seconds since 1970, from the platform's clock.
+std::int64_t UniversalClockNow();
+
+// The DisplayClock of a count of Universal seconds: the observer's local clock time, in the
+// place's zone or by the system's rules, held to the last moment the clock shows.
+std::int64_t DisplayClockAt(std::int64_t universalSeconds);
 
 // The accelerated clock's next value: one step on, or the last moment the clock shows when
 // the step would pass it.
 std::int64_t AcceleratedClock(std::int64_t displayClock, std::int32_t stepSeconds);
 
 // Runs one clock step on the map view's record: in AccelerateMode one step on, and the frame
-// is due; in real time the wall clock, and the frame is due when the minute changed. Returns
+// is due; in real time the wall clock at the observer's zone, and the frame is due when the
+// minute changed. Returns
 // whether the frame is due.
 bool StepClock();

@@ -14,6 +14,7 @@ struct PanelRow {
   const char* label = nullptr;
   double hours = 0.0;
   bool signSwitch = false;
+  const char* missingText = nullptr;  // shown instead on a day without the event
 };
 
 // The text standing in for the sunrise and sunset rows on a day without them, or null.
@@ -39,7 +40,7 @@ bool DrawReadoutPanel(HDC dc, const RECT& view, const SolarState& state, int16_t
       {{" LHA", state.localSiderealHours}, {" GHA", state.greenwichSiderealHours}},
       {{" LST", state.localSolarHours}, {" GST", state.greenwichSolarHours}},
       {clock, {" EOT", state.equationOfTime / 60.0, true}},
-      {clock, {" Rise", state.sunriseHours}, {" Set ", state.sunsetHours}},
+      {clock, {" Rise", state.sunriseHours, false, " No Rise"}, {" Set ", state.sunsetHours, false, " No Set"}},
   };
   const PanelRow* rows = modes[panelMode - 1];
   // Mode 1 shows the bare figure: its empty label has an empty box.
@@ -50,6 +51,10 @@ bool DrawReadoutPanel(HDC dc, const RECT& view, const SolarState& state, int16_t
     if (row == 1 && polarText) {
       DrawRowText(dc, row, x0, y0, labelWidth, polarText);
       break;
+    }
+    if (rows[row].missingText && !HasEvent(rows[row].hours)) {
+      DrawRowText(dc, row, x0, y0, labelWidth, rows[row].missingText);
+      continue;
     }
     DrawReadoutRow(dc, row, x0, y0, labelWidth, rows[row].label, rows[row].hours,
                    rows[row].signSwitch);

@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 LUMIVANE_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libfreetype-dev libfontconfig1-dev libpng-dev libgif-dev liberfa-dev fonts-dejavu-core
-  libsdl2-dev libxrender-dev
+  libsdl2-dev libxrender-dev librsvg2-bin
 )
 
 # What the tests, benchmarks and fuzz targets need besides: one package a line.

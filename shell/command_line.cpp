@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "dialogs/dialog_help.h"
 #include "lumivane_version.h"
@@ -14,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/snapshot_command.h"
 #include "shell/sun_command.h"
+#include "shell/system_zone.h"
 
 namespace {
 
@@ -33,6 +37,15 @@ const char* const Usage =
     "shows the title and the status bar; without them, releasing the right button closes, and\n"
     "the keys that open the system menu bring them back with it.\n";
 
+// As GNU programs do: the version, then the copyright and the licence.
+void PrintVersion() {
+  std::cout << "lumivane " << LumivaneVersion << " (" << LumivaneReleaseDate << ")\n"
+            << "Copyright (C) " << std::string_view(LumivaneReleaseDate).substr(0, 4) << " The Lumivane developers\n"
+            << "License MIT: <https://spdx.org/licenses/MIT.html>\n"
+            << "This is free software: you are free to change and redistribute it.\n"
+            << "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 // Where the clock finds its help file, for a user or packager wondering why F1 shows nothing.
 int PrintHelpFile() {
   const auto path = plat::FindHelpFile(HelpFileName);
@@ -46,12 +59,13 @@ int PrintHelpFile() {
   return 0;
 }
 
-SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, WallClockNow, ReadSavedLocation}; }
+SunCommandContext StandardContext() { return {std::cin, std::cout, std::cerr, UniversalNow, ReadSavedLocation}; }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   std::ios::sync_with_stdio(false);
+  InstallSystemZone();
   const std::string first = args.empty() ? "" : args.front();
   // Output that does not arrive is a failure: errno cleared so that the message names its reason.
   errno = 0;
@@ -60,7 +74,7 @@ int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
     return OutputArrived(std::cout, std::cerr, "") ? 0 : 1;
   }
   if (first == "--version") {
-    std::cout << "lumivane " << LumivaneVersion << "\n";
+    PrintVersion();
     return OutputArrived(std::cout, std::cerr, "") ? 0 : 1;
   }
   if (first == "--help-file") {
@@ -70,7 +84,8 @@ int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
     return RunSnapshotCommand({args.begin() + 1, args.end()},
-                              {std::cout, std::cerr, WallClockNow, ReadSavedLocation, ::isatty(2) == 1});
+                              {std::cout, std::cerr, UniversalNow, ReadSavedLocation, ::isatty(STDOUT_FILENO) == 1,
+                               ::isatty(STDERR_FILENO) == 1});
   std::string error;
   const auto options = ParseClockOptions(args, error);
   if (!options) {

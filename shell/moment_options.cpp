@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "ephemeris/calendar.h"
+#include "ephemeris/zone_clock.h"
 #include "map/clock_step.h"
 #include "platform/window/backend.h"
 #include "shell/quoted.h"
@@ -59,28 +61,46 @@ std::optional<std::int16_t> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
+bool IsMomentOption(std::string_view name) {
+  return name == "--at" || name == "--lon" || name == "--lat" || name == "--zone" || name == "--dst";
+}
+
+namespace {
+
+std::string EphemerisRange() {
+  return std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " + std::to_string(LastEphemerisYear) +
+         "-12-31T23:59:59";
+}
+
+// YYYY-MM-DDTHH:MM:SS, as --at takes it.
+std::string LocalTimeText(std::int64_t displayClock) {
+  const CalendarFields c = ClockToCalendar(displayClock);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month + 1, c.day, c.hour, c.minute,
+                c.second);
+  return text;
+}
+
+// The ephemeris would answer for another year under this one's label.
+bool InEphemerisYears(std::int64_t displayClock) {
+  const int year = ClockToCalendar(displayClock).year;
+  return year >= FirstEphemerisYear && year <= LastEphemerisYear;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> ParseMoment(std::string_view name, std::string_view value, std::string& error) {
   const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
-  const auto range = [] {
-    return std::to_string(FirstEphemerisYear) + "-01-01T00:00:00 to " + std::to_string(LastEphemerisYear) +
-           "-12-31T23:59:59";
-  };
   const std::optional<std::int64_t> clock = ParseLocalTime(value);
   if (!clock) {
-    error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + range();
+    error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + EphemerisRange();
     return std::nullopt;
   }
-  // The ephemeris would answer for another year under this one's label.
-  const int year = ClockToCalendar(*clock).year;
-  if (year < FirstEphemerisYear || year > LastEphemerisYear) {
-    error = quoted() + ": the ephemeris computes local times from " + range() + " only";
+  if (!InEphemerisYears(*clock)) {
+    error = quoted() + ": the ephemeris computes local times from " + EphemerisRange() + " only";
     return std::nullopt;
   }
   return clock;
-}
-
-bool IsMomentOption(std::string_view name) {
-  return name == "--at" || name == "--lon" || name == "--lat" || name == "--zone" || name == "--dst";
 }
 
 OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
@@ -110,16 +130,19 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
   // The ephemeris would compute for a replacement value: say so rather than answer for another place.
   struct Range {
     const char* what;
-    int limit;
+    int low, high;
     double* target;
     unsigned given;
   };
-  const Range range = name == "--lon"   ? Range{"a longitude", 180, &options.location.longitude, LongitudeGiven}
-                      : name == "--lat" ? Range{"a latitude", 90, &options.location.latitude, LatitudeGiven}
-                                        : Range{"a zone", 12, &options.location.zoneHours, ZoneGiven};
-  if (*number < -range.limit || *number > range.limit) {
-    error = quoted() + ": expected " + range.what + " from " + std::to_string(-range.limit) + " to " +
-            std::to_string(range.limit);
+  const Range range = name == "--lon"   ? Range{"a longitude", -180, 180, &options.location.longitude, LongitudeGiven}
+                      : name == "--lat" ? Range{"a latitude", -90, 90, &options.location.latitude, LatitudeGiven}
+                                        : Range{"a zone", int(WestmostZone), int(EastmostZone),
+                                                &options.location.zoneHours, ZoneGiven};
+  // Zones run in quarter hours, as every zone in use does.
+  const bool offQuarter = range.given == ZoneGiven && *number * 4 != std::round(*number * 4);
+  if (*number < range.low || *number > range.high || offQuarter) {
+    error = quoted() + ": expected " + range.what + " from " + std::to_string(range.low) + " to " +
+            std::to_string(range.high) + (range.given == ZoneGiven ? " in quarter hours" : "");
     return OptionResult::Bad;
   }
   *range.target = *number;
@@ -132,9 +155,22 @@ LocationSettings PlaceOf(const MomentOptions& options, const std::function<Locat
   if (given == (LongitudeGiven | LatitudeGiven | ZoneGiven | DaylightSavingGiven)) return options.location;
   const LocationSettings saved = savedPlace();
   const LocationSettings& taken = options.location;
+  // A zone or flag given fixes the zone; the saved choice to follow the system's holds otherwise.
+  const bool zoneGiven = (given & (ZoneGiven | DaylightSavingGiven)) != 0;
   return {given & LongitudeGiven ? taken.longitude : saved.longitude,
           given & LatitudeGiven ? taken.latitude : saved.latitude, given & ZoneGiven ? taken.zoneHours : saved.zoneHours,
-          given & DaylightSavingGiven ? taken.daylightSaving : saved.daylightSaving};
+          given & DaylightSavingGiven ? taken.daylightSaving : saved.daylightSaving,
+          std::int16_t(zoneGiven ? 0 : saved.systemZone)};
 }
 
-std::int64_t WallClockNow() { return DisplayClockOf(plat::SystemWallClock()); }
+std::int64_t UniversalNow() { return SecondsOf(plat::SystemWallClock()); }
+
+std::optional<std::int64_t> DisplayClockFor(const MomentOptions& options, const LocationSettings& place,
+                                            std::int64_t now, std::string& error) {
+  if (options.displayClock) return options.displayClock;
+  const std::int64_t local = ZoneClock(place).LocalOf(now);
+  if (InEphemerisYears(local)) return local;
+  error = "the system clock reads " + LocalTimeText(local) + ", and the ephemeris computes local times from " +
+          EphemerisRange() + " only: give the moment with --at";
+  return std::nullopt;
+}

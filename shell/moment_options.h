@@ -36,5 +36,11 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
 
 bool IsMomentOption(std::string_view name);
 
-// The DisplayClock of the current wall-clock reading.
-std::int64_t WallClockNow();
+// The present, as seconds since 1970 in Universal Time from the system clock.
+std::int64_t UniversalNow();
+
+// The moment the options name: --at's local clock time, or the local clock time at the place
+// of the Universal `now`. Nothing, with error saying why, for a year the ephemeris does not
+// compute (a system clock set far off).
+std::optional<std::int64_t> DisplayClockFor(const MomentOptions& options, const LocationSettings& place,
+                                            std::int64_t now, std::string& error);

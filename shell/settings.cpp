@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <vector>
 
 #include "ephemeris/solar_tick.h"
+#include "ephemeris/zone_clock.h"
+#include "map/clock_step.h"
 #include "platform/window/messages.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
+#include "shell/moment_options.h"
+#include "shell/system_zone.h"
 #include "state/map_extras.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -19,6 +24,14 @@
 using namespace plat;
 
 namespace {
+
+// The text printf gives for the format, whatever its length.
+template <typename... Values>
+std::string Formatted(const char* format, Values... values) {
+  std::string text(std::size_t(std::snprintf(nullptr, 0, format, values...)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
 
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
@@ -36,6 +49,13 @@ void ReadKey(const ProfileView& profile, const char* key, const char* defaultTex
   profile.GetString(Section, key, defaultText, value, ValueSize);
 }
 
+// The zone as the profile keeps it: tenths as always, and the quarter hours of the zones that
+// have them in full.
+std::string ZoneText(double zoneHours) {
+  const bool tenths = std::fabs(zoneHours * 10 - std::round(zoneHours * 10)) < 1e-9;
+  return Formatted(tenths ? "% 3.1lf" : "% 3.2lf", zoneHours);
+}
+
 // sscanf stops at the first field that does not convert and leaves it and the rest as they are.
 void ReadLocationKey(const ProfileView& profile, LocationSettings& place) {
   unsigned int daylightSaving = unsigned(place.daylightSaving);
@@ -46,6 +66,16 @@ void ReadLocationKey(const ProfileView& profile, LocationSettings& place) {
   ReadKey(profile, "Location", text, value);
   std::sscanf(value, "%lf %lf %lf %x", &place.longitude, &place.latitude, &place.zoneHours, &daylightSaving);
   place.daylightSaving = std::int16_t(daylightSaving);
+  // Following the system's zone is a key of its own, which builds that know no such thing pass by.
+  const std::optional<std::string> systemZone = profile.Get(Section, "SystemZone");
+  place.systemZone = std::int16_t(systemZone && std::atoi(systemZone->c_str()) != 0 ? 1 : 0);
+}
+
+// The place the profile keeps, over the first start's where it keeps none.
+LocationSettings SavedPlace(const ProfileView& profile, std::int64_t now) {
+  LocationSettings place = profile.Get(Section, "Location") ? LocationSettings{} : FirstStartPlace(now);
+  ReadLocationKey(profile, place);
+  return place;
 }
 
 void ReadPositionKey(const ProfileView& profile, RECT& r) {
@@ -86,14 +116,6 @@ void ReadExtraKeys(const ProfileView& profile) {
   }
 }
 
-// The text printf gives for the format, whatever its length.
-template <typename... Values>
-std::string Formatted(const char* format, Values... values) {
-  std::string text(std::size_t(std::snprintf(nullptr, 0, format, values...)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, values...);
-  return text;
-}
-
 bool SameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
@@ -106,8 +128,10 @@ bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
 // written: the line as found stays, or, when the values are not the ones found, the key is
 // left as it is (nothing).
 std::optional<std::string> LocationText(const LocationSettings& place) {
-  std::string text = Formatted("% 5.2lf  % 5.2lf % 3.1lf %x", place.longitude, place.latitude, place.zoneHours,
-                               unsigned(place.daylightSaving));
+  // A place that follows the system's zone keeps the offset in force too, for builds that don't.
+  const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalClockNow());
+  std::string text = Formatted("% 5.2lf  % 5.2lf ", place.longitude, place.latitude) + ZoneText(zone.zoneHours) +
+                     Formatted(" %x", unsigned(zone.daylightSaving));
   if (text.size() < std::size_t(ValueSize)) return text;
   const std::optional<FoundLocation>& found = Settings.LocationAsFound;
   if (found && SamePlace(place, found->read)) return found->text;
@@ -144,10 +168,10 @@ void LoadSettings(RECT& rect) {
   const ProfileView profile = ReadProfile();
   ReadPositionKey(profile, rect);
   rect = SaneWindowRect(rect);
-  LocationSettings place = ObserverPlace();
-  ReadLocationKey(profile, place);
+  const LocationSettings place = SavedPlace(profile, UniversalClockNow());
   SetObserverPlace(place);
   if (auto text = profile.Get(Section, "Location")) Settings.LocationAsFound = FoundLocation{*text, place};
+  Settings.SystemZoneFound = profile.Get(Section, "SystemZone") ? 1 : 0;
   ReadGeneralKey(profile, flags);
   ReadExtraKeys(profile);
   ClampStepIndex();
@@ -175,6 +199,8 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   }
   const std::optional<std::string> location = LocationText(ObserverPlace());
   if (location) changes.push_back({Section, "Location", location->c_str()});
+  const bool systemZone = ObserverPlace().systemZone != 0;
+  if (systemZone || Settings.SystemZoneFound) changes.push_back({Section, "SystemZone", systemZone ? "1" : "0"});
   const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
   changes.push_back({Section, "General", general.c_str()});
   for (const ExtraKey& extra : ExtraKeys)
@@ -188,8 +214,4 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   return false;
 }
 
-LocationSettings ReadSavedLocation() {
-  LocationSettings place;
-  ReadLocationKey(ReadProfile(), place);
-  return place;
-}
+LocationSettings ReadSavedLocation() { return SavedPlace(ReadProfile(), UniversalNow()); }

@@ -27,11 +27,11 @@ const char* const SnapshotHelp =
     "       lumivane snapshot --from YYYY-MM-DDTHH:MM:SS --to YYYY-MM-DDTHH:MM:SS --step DURATION\n"
     "                         [the options above but --at] -o FILE.gif | -o DIR/\n"
     "The map view's frame at a local clock time and place, as the window shows it, written as a\n"
-    "PNG (default lumivane.png); defaults are the saved location, the current local time and\n"
-    "the largest view. --panel N lays the readout panel's selection N (1 to 6) over the map;\n"
-    "0, the default, shows none. --twilight shades the civil, nautical and astronomical\n"
-    "twilight between day and night; --marks marks where the sun (yellow) and the moon\n"
-    "(white) stand overhead.\n"
+    "PNG (default lumivane.png; \"-o -\" writes it to standard output, unless that is a\n"
+    "terminal); defaults are the saved location, the current local time and the largest view.\n"
+    "--panel N lays the readout panel's selection N (1 to 6) over the map; 0, the default,\n"
+    "shows none. --twilight shades the civil, nautical and astronomical twilight between day\n"
+    "and night; --marks marks where the sun (yellow) and the moon (white) stand overhead.\n"
     "With --from, --to and --step, a time-lapse: one frame a step from --from up to --to, as an\n"
     "animated GIF, or as numbered PNGs (lumivane-000001.png, ...) in the folder DIR. DURATION\n"
     "is whole numbers with units s, m, h, d or w: 30m, 6h, 1d, 1h30m. At most 100000 frames.\n";
@@ -49,14 +49,6 @@ std::optional<int16_t> ParsePanelMode(std::string_view text) {
   const auto mode = ParseInteger(text);
   if (!mode || *mode < 0 || *mode > 6) return std::nullopt;
   return int16_t(*mode);
-}
-
-// Nothing when written, else why not. A terminal or a pipe at the path is written straight
-// into, so "-o /dev/stdout" works.
-std::optional<std::string> WritePngWhole(HBITMAP picture, const std::string& path) {
-  const std::optional<std::string> png = EncodePng(picture);
-  if (!png) return "the PNG encoder failed";
-  return ReplaceFile(path, *png, StreamTarget::WriteInPlace);
 }
 
 }  // namespace
@@ -152,16 +144,34 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
 
   Shell.ClipSouth = noclip ? 0 : 1;
   const LocationSettings place = PlaceOf(options, context.savedPlace);
+  std::optional<std::int64_t> moment;
+  if (!timeLapse) {
+    std::string error;
+    moment = DisplayClockFor(options, place, context.now(), error);
+    if (!moment) return fail(error);
+    if (output == "-" && context.outIsTerminal) {
+      context.err << "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n";
+      return 1;
+    }
+  }
   SnapshotFrames frames(size, panelMode, extras);
+  const std::string target = output == "-" ? "standard output" : Quoted(output);
   std::optional<std::string> failure;
   if (timeLapse) {
     ProgressLine progress(context.err, context.errIsTerminal, "lumivane snapshot: frame ");
     failure = WriteTimeLapse(frames, place, {*from, *to, *step}, count, output, *form, progress);
+  } else if (const std::optional<std::string> png = EncodePng(frames.At(*moment, place)); !png) {
+    failure = "the PNG encoder failed";
+  } else if (output == "-") {
+    errno = 0;
+    context.out << *png;
+    return OutputArrived(context.out, context.err, "snapshot") ? 0 : 1;
   } else {
-    failure = WritePngWhole(frames.At(options.displayClock.value_or(context.now()), place), output);
+    // Written whole, or into a pipe or a device other than a terminal, so "-o /dev/stdout" works too.
+    failure = ReplaceFile(output, *png, StreamTarget::WriteInPlace);
   }
   if (failure) {
-    context.err << "lumivane snapshot: cannot write " << Quoted(output) << ": " << *failure << "\n";
+    context.err << "lumivane snapshot: cannot write " << target << ": " << *failure << "\n";
     return 1;
   }
   return 0;

@@ -15,8 +15,9 @@
 struct SnapshotCommandContext {
   std::ostream& out;
   std::ostream& err;
-  std::function<std::int64_t()> now;             // the wall clock
+  std::function<std::int64_t()> now;             // Universal seconds since 1970
   std::function<LocationSettings()> savedPlace;  // the profile's location
+  bool outIsTerminal = false;                    // "-o -" refuses to write the picture there
   bool errIsTerminal = false;                    // a time-lapse shows its progress on err
 };
 
@@ -25,4 +26,5 @@ std::optional<plat::SIZE> ParseViewSize(std::string_view text);
 
 // args are the words after "snapshot". Returns the exit code: 0; 2 after a bad option or
 // value; 1 when the file cannot be written. A file that cannot be written whole is not left.
+// "-o -" writes the picture to out, unless that is a terminal.
 int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotCommandContext& context);

@@ -55,6 +55,7 @@ std::string Clock(double hours) {
 
 // hh:mm to the nearest minute, as the status line shows events.
 std::string ClockMinutes(double hours) {
+  if (!HasEvent(hours)) return "none this day";
   const int minutes = int(hours * 60 + 0.5);
   return Format("%02d:%02d", minutes / 60, minutes % 60);
 }
@@ -183,8 +184,13 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   AppendInteger(out, s.daylightSaving);
   out += ",\"rotationFraction\":";
   AppendNumber(out, rotationFraction);
-  // The polar codes read as times by mistake are easy to miss: say what the day holds.
-  const char* events = IsPolarNight(s) ? "polarNight" : IsPolarDay(s) ? "polarDay" : "normal";
+  // The polar codes read as times by mistake are easy to miss: say what the day holds. A day
+  // near the polar circles can hold a sunset without a sunrise or the other way round.
+  const char* events = IsPolarNight(s)               ? "polarNight"
+                       : IsPolarDay(s)               ? "polarDay"
+                       : !HasEvent(s.sunriseHours)   ? "noSunrise"
+                       : !HasEvent(s.sunsetHours)    ? "noSunset"
+                                                     : "normal";
   out += ",\"events\":\"";
   out += events;
   out += "\"}";
@@ -277,9 +283,13 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     if (momentGiven) return fail("--stdin takes moment and place from its lines, not from options");
     return RunStdin(context);
   }
-  const SolarState state = FirstSolarTick(options.displayClock.value_or(context.now()), PlaceOf(options, context.savedPlace));
+  const LocationSettings place = PlaceOf(options, context.savedPlace);
+  std::string error;
+  const std::optional<std::int64_t> moment = DisplayClockFor(options, place, context.now(), error);
+  if (!moment) return fail(error);
+  const SolarState state = FirstSolarTick(*moment, place);
   const SkyPlaces sky = ComputeSkyPlaces(state);
-  const MoonEvents moon = ComputeMoonEvents(state);
+  const MoonEvents moon = ComputeMoonEvents(state, ZoneClock(place));
   errno = 0;
   context.out << (json ? SunJson(state, SolarTick.RotationFraction, sky, moon) + "\n"
                        : SolarStateReport(state) + SkyPlacesReport(sky, moon));

@@ -13,7 +13,7 @@ struct SunCommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  std::function<std::int64_t()> now;             // the wall clock
+  std::function<std::int64_t()> now;             // Universal seconds since 1970
   std::function<LocationSettings()> savedPlace;  // the profile's location
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ephemeris/solar_state.h"
 #include "platform/types.h"
@@ -37,6 +38,8 @@ struct LocationDialogState {
   LocationSettings place;
   double workingLongitude = 0;
   double workingLatitude = 0;
+  // The zone hours of each entry of the zone list, in list order; NaN for the system's zone.
+  std::vector<double> listedZones;
   std::int16_t ActiveSpinPair = 0;  // 1 to 4 while an arrow is held, else 0
   std::int16_t LocationHelpOpened = 0;
   std::array<SpinPair, 4> pairs{};

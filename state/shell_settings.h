@@ -22,6 +22,7 @@ struct ShellSettings {
   std::int16_t TitleAtStart = 1;  // the form at the next start
   std::int16_t SaveOnExit = 1;
   std::optional<FoundLocation> LocationAsFound;  // none when the profile has no "Location"
+  std::int16_t SystemZoneFound = 0;              // the profile has "SystemZone": keep writing it
   // The extras as the profile holds them (a missing key is off): a key is written only when
   // its extra differs, so a profile that never had one keeps the lines an older build wrote.
   MapExtrasState ExtrasStored;

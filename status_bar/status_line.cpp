@@ -1,5 +1,6 @@
 #include "status_bar/status_line.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -17,10 +18,15 @@ constexpr int LineSize = 128;
 const char* const WeekdayNames = "SunMonTueWedThuFriSat";
 const char* const MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
-// "hh:mm" of an event's local clock hours, to the nearest minute (24:00 can occur).
+// "hh:mm" of an event's local clock hours, to the nearest minute (24:00 can occur); "--:--"
+// on a day without that event.
 void AppendEventTime(char* piece, const char* label, double hours) {
-  const int minutes = int(hours * 60 + 0.5);
   const std::size_t used = std::strlen(piece);
+  if (!HasEvent(hours)) {
+    std::snprintf(piece + used, LineSize - used, "  %s: --:--", label);
+    return;
+  }
+  const int minutes = int(hours * 60 + 0.5);
   std::snprintf(piece + used, LineSize - used, "  %s: %02d:%02d", label, minutes / 60, minutes % 60);
 }
 
@@ -52,7 +58,9 @@ void ComposeStatusLine(const SolarState& state) {
   std::snprintf(line, sizeof line, "%.16s%.5s", stamp, stamp + 19);
 
   char piece[LineSize];
-  std::snprintf(piece, sizeof piece, "  TZ: %+3.1lf", state.zoneHours);
+  // Tenths as always; the zones of quarter hours (Kathmandu's +5.75) in full.
+  const bool tenths = std::fabs(state.zoneHours * 10 - std::round(state.zoneHours * 10)) < 1e-9;
+  std::snprintf(piece, sizeof piece, tenths ? "  TZ: %+3.1lf" : "  TZ: %+3.2lf", state.zoneHours);
   AppendIfFits(line, piece);
 
   piece[0] = '\0';

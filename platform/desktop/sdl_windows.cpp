@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/desktop_icon.h"
 #include "platform/desktop/hit_areas.h"
 #include "platform/desktop/picture_placement.h"
 #include "platform/desktop/x_window_hints.h"
@@ -42,7 +43,7 @@ bool SameRect(const RECT& a, const RECT& b) {
 
 void SetIcon(SDL_Window* sdl, HWND window) {
   HICON icon = WindowIcon(window);
-  if (!icon) return;
+  if (!icon || SetDesktopIcon(sdl, int(icon.value))) return;
   int size = GetSystemMetrics(SM_CXICON);
   HBITMAP bitmap = CreateCompatibleBitmap(HDC(), size, size);
   HDC dc = CreateCompatibleDC(HDC());

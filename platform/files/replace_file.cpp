@@ -59,7 +59,10 @@ std::optional<std::string> WriteInPlace(const std::string& path, const ContentWr
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   std::optional<std::string> failure;
-  if (!write(fd)) failure = std::strerror(errno);
+  if (::isatty(fd))
+    failure = "a terminal";
+  else if (!write(fd))
+    failure = std::strerror(errno);
   if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
   return failure;
 }

@@ -11,7 +11,8 @@ namespace plat {
 
 enum class StreamTarget {
   Refuse,        // a character device or FIFO at the path is refused like any other non-file
-  WriteInPlace,  // written straight into it, so "/dev/stdout" or a pipe works
+  WriteInPlace,  // written straight into it, so "/dev/stdout" or a pipe works; a terminal,
+                 // which would show the bytes as garbage, is refused
 };
 
 // Replaces the file at path (or the file a symbolic link there leads to) with bytes: written to

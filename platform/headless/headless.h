@@ -24,7 +24,7 @@ void SetDesktopColor(COLORREF colour);
 void SetIdleHook(std::function<void()> hook);
 void AdvanceTime(std::int64_t milliseconds);
 std::int64_t Now();
-// The wall clock shows `time` now and runs on with virtual time.
+// The wall clock (Universal Time) shows `time` now and runs on with virtual time.
 void SetWallClock(const SYSTEMTIME& time);
 
 void KeyDown(UINT virtualKey);

@@ -14,6 +14,8 @@ inline constexpr std::string_view RT_BITMAP = "bitmap";
 inline constexpr std::string_view RT_ICON = "icon";
 inline constexpr std::string_view RT_DIALOG = "dialog";
 inline constexpr std::string_view RT_ACCELERATOR = "accelerator";
+// A PNG with transparency that the desktop shows for windows of the icon of the same id.
+inline constexpr std::string_view RT_DESKTOP_ICON = "desktopicon";
 
 struct ResourceEntry {
   std::string_view kind;

@@ -18,6 +18,7 @@ class Backend {
   virtual ~Backend() = default;
   // The monotonic clock of timers and double clicks, in milliseconds.
   virtual std::int64_t NowMs() = 0;
+  // The wall clock in Universal Time.
   virtual SYSTEMTIME WallClock() = 0;
   virtual SIZE ScreenSize() = 0;
   // The part of the screen that windows may cover (a desktop's panels left out).
@@ -37,8 +38,8 @@ class Backend {
   virtual void ActivateProcessWindow(long /*processId*/) {}
 };
 
-// The machine's local wall clock, date and time fields as the system shows them: what a
-// desktop backend's WallClock gives.
+// The machine's wall clock in Universal Time, whatever the process's zone: what a desktop
+// backend's WallClock gives.
 SYSTEMTIME SystemWallClock();
 
 // The backend in use. Whoever starts the program installs one (the clock the desktop

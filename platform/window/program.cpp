@@ -128,7 +128,7 @@ SYSTEMTIME SystemWallClock() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   std::tm fields{};
-  localtime_r(&now.tv_sec, &fields);
+  gmtime_r(&now.tv_sec, &fields);
   SYSTEMTIME t;
   t.wYear = static_cast<WORD>(fields.tm_year + 1900);
   t.wMonth = static_cast<WORD>(fields.tm_mon + 1);
@@ -141,7 +141,7 @@ SYSTEMTIME SystemWallClock() {
   return t;
 }
 
-void GetLocalTime(SYSTEMTIME* time) {
+void GetSystemTime(SYSTEMTIME* time) {
   if (time) *time = CurrentBackend().WallClock();
 }
 

@@ -29,7 +29,7 @@ void ActivatePreviousInstance(HINSTANCE previous);
 // The one module instance of the program: its resources are found through it.
 HINSTANCE ProgramInstance();
 
-// The local wall clock, date and time fields as the system shows them.
+// Date and time fields of the wall clock, in Universal Time.
 struct SYSTEMTIME {
   WORD wYear;
   WORD wMonth;      // 1..12
@@ -40,7 +40,7 @@ struct SYSTEMTIME {
   WORD wSecond;
   WORD wMilliseconds;
 };
-void GetLocalTime(SYSTEMTIME* time);
+void GetSystemTime(SYSTEMTIME* time);
 
 // Milliseconds on the clock that drives timers.
 DWORD GetTickCount();

@@ -1,6 +1,7 @@
 // The Location Settings dialog through DLGTZONE: opening texts, spin steps and their limits,
 // the repeat timing, the zone list, OK and Cancel, help, and a missing arrow image.
 #include <cmath>
+#include <cstdlib>
 
 #include "dialogs/location_dialog.h"
 #include "dialogs/spin_pair.h"
@@ -32,7 +33,7 @@ TEST_F(LocationDialogTest, OpensWithTheSavedPlaceZoneAndDaylightSaving) {
   int result = Run({[&] {
     EXPECT_EQ(Text(LongitudeText), " 7.10");
     EXPECT_EQ(Text(LatitudeText), " 50.73");
-    EXPECT_EQ(Selection(ZoneList), 15);  // +1:00
+    EXPECT_EQ(Selection(ZoneList), 23);  // +1:00
     EXPECT_EQ(IsDlgButtonChecked(Dialog(), DaylightSaving), BST_UNCHECKED);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
     headless::PressKey(VK_ESCAPE);
@@ -40,55 +41,95 @@ TEST_F(LocationDialogTest, OpensWithTheSavedPlaceZoneAndDaylightSaving) {
   EXPECT_EQ(result, 0);
 }
 
-// The zones as the user must see them, in list order, with the hours OK stores for each.
+// The zones as the user must see them, in list order, with the hours OK stores for each: every
+// standard offset in use today, named by places whose standard offset it is in the time zone
+// database (2025b; checked with `TZ=Area/City date` in January and July).
 constexpr struct {
   const char* text;
   double hours;
 } Zones[] = {
-    {"+12:00 Wellington, Marshall Islands", 12.0},
-    {"+11:00 Magada, New Caledonia", 11.0},
+    {"+14:00 Kiritimati, Line Islands", 14.0},
+    {"+13:00 Apia, Nuku'alofa, Kanton", 13.0},
+    {"+12:45 Chatham Islands", 12.75},
+    {"+12:00 Auckland, Fiji, Kamchatka", 12.0},
+    {"+11:00 Magadan, Noumea, Honiara", 11.0},
+    {"+10:30 Lord Howe Island", 10.5},
     {"+10:00 Sydney, Melbourne, Vladivostok", 10.0},
-    {" +9:30 Adelaide", 9.5},
-    {" +9:00 Tokyo, Darwin, Yarkutsk", 9.0},
-    {" +8:00 Perth, Hongkong, Beijing", 8.0},
+    {" +9:30 Adelaide, Darwin", 9.5},
+    {" +9:00 Tokyo, Seoul, Yakutsk", 9.0},
+    {" +8:45 Eucla", 8.75},
+    {" +8:00 Beijing, Hong Kong, Perth", 8.0},
     {" +7:00 Bangkok, Hanoi, Jakarta", 7.0},
-    {" +6:00 Alma Ata", 6.0},
-    {" +5:30 Bombay, Calcutta", 5.5},
-    {" +5:00 Sverdlovsk, Islamabad", 5.0},
+    {" +6:30 Yangon, Cocos Islands", 6.5},
+    {" +6:00 Dhaka, Bishkek, Omsk", 6.0},
+    {" +5:45 Kathmandu", 5.75},
+    {" +5:30 Mumbai, Kolkata, Colombo", 5.5},
+    {" +5:00 Karachi, Tashkent, Almaty", 5.0},
     {" +4:30 Kabul", 4.5},
-    {" +4:00 Abu Dhabi, Volgograd", 4.0},
+    {" +4:00 Dubai, Baku, Samara", 4.0},
     {" +3:30 Tehran", 3.5},
-    {" +3:00 Moscow, Kuwait, Baghdad", 3.0},
-    {" +2:00 Helsinki, Istanbul, Israel", 2.0},
-    {" +1:00 Paris, Rome, Bonn, Stockholm", 1.0},
-    {"  0:00 London, Dublin, Casablanca", 0.0},
-    {" -1:00 Azores", -1.0},
-    {" -2:00 Mid-Atlantic", -2.0},
+    {" +3:00 Moscow, Istanbul, Nairobi", 3.0},
+    {" +2:00 Cairo, Athens, Helsinki, Kyiv", 2.0},
+    {" +1:00 Paris, Berlin, Rome, Casablanca", 1.0},
+    {"  0:00 London, Lisbon, Reykjavik, Accra", 0.0},
+    {" -1:00 Azores, Cape Verde", -1.0},
+    {" -2:00 Nuuk, South Georgia", -2.0},
+    {" -3:00 Sao Paulo, Buenos Aires", -3.0},
     {" -3:30 Newfoundland", -3.5},
-    {" -4:00 Atlantic Time; Caracas, La Paz", -4.0},
+    {" -4:00 Halifax, Caracas, Santiago", -4.0},
     {" -5:00 EST; US & Canada, Bogota, Lima", -5.0},
     {" -6:00 CST; US & Canada, Mexico City", -6.0},
-    {" -7:00 Moutain Time; US & Canada", -7.0},
+    {" -7:00 Mountain Time; US & Canada", -7.0},
     {" -8:00 PST; US & Canada, Tijuana", -8.0},
     {" -9:00 Alaska", -9.0},
-    {"-10:00 Hawai", -10.0},
-    {"-11:00 Midway, Somoa", -11.0},
-    {"-12:00 Kwajalein", -12.0},
+    {" -9:30 Marquesas Islands", -9.5},
+    {"-10:00 Hawaii, Tahiti", -10.0},
+    {"-11:00 Pago Pago, Niue, Midway", -11.0},
+    {"-12:00 Baker Island, Howland Island", -12.0},
 };
 
+// The list opens with the system's zone, then the zones; OK on a zone stores its hours and a
+// fixed zone, on the first entry the choice to follow the system's.
 TEST_F(LocationDialogTest, EveryZoneShowsItsTextAndOkStoresItsHours) {
   const std::vector<std::string> shown = ListShown(LocationDialogId, DLGTZONE, ZoneList);
-  ASSERT_EQ(shown.size(), std::size(Zones));
+  ASSERT_EQ(shown.size(), std::size(Zones) + 1);
+  EXPECT_EQ(shown[0], SystemZoneEntryText());
   for (std::size_t i = 0; i < std::size(Zones); ++i) {
     SCOPED_TRACE(Zones[i].text);
-    EXPECT_EQ(shown[i], Zones[i].text);
+    EXPECT_EQ(shown[i + 1], Zones[i].text);
+    SetObserverPlace({.systemZone = 1});
     int result = Run({[i] {
-      SendDlgItemMessage(Dialog(), ZoneList, CB_SETCURSEL, i, 0);
+      SendDlgItemMessage(Dialog(), ZoneList, CB_SETCURSEL, i + 1, 0);
       Click(IDOK);
     }});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(LocationDialog.place.zoneHours, Zones[i].hours);
+    EXPECT_EQ(LocationDialog.place.systemZone, 0);
   }
+  SetObserverPlace({.zoneHours = 5.75});
+  Run({[] {
+    SendDlgItemMessage(Dialog(), ZoneList, CB_SETCURSEL, 0, 0);
+    Click(IDOK);
+  }});
+  EXPECT_EQ(LocationDialog.place.systemZone, 1);
+  EXPECT_EQ(LocationDialog.place.zoneHours, 5.75);  // kept for when the user picks a zone again
+}
+
+TEST_F(LocationDialogTest, TheSystemZoneEntryNamesTheZoneAsTheDatabaseDoes) {
+  const struct {
+    const char* tz;
+    const char* text;
+  } cases[] = {{"Europe/Berlin", "System zone (Europe/Berlin)"},
+               {":America/St_Johns", "System zone (America/St_Johns)"},
+               {"a\x1b]0;x\x07", "System zone"},
+               {"America/Argentina/ComodRivadavia/And/More", "System zone"}};
+  const char* before = std::getenv("TZ");
+  const std::string saved = before ? before : "";
+  for (const auto& c : cases) {
+    setenv("TZ", c.tz, 1);
+    EXPECT_EQ(SystemZoneEntryText(), c.text) << c.tz;
+  }
+  before ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
 }
 
 TEST_F(LocationDialogTest, ANegativeValueShowsItsMinusSign) {
@@ -247,23 +288,41 @@ TEST_F(LocationDialogTest, CancelLeavesEverythingAsItWas) {
   EXPECT_EQ(ObserverPlace().daylightSaving, 0);
 }
 
-TEST_F(LocationDialogTest, TheZoneNearestWithinATenthIsPreselectedElseTheFirst) {
+// A zone the list holds is selected; one it doesn't (a hand-edited profile) shows as an entry
+// of its own in its place in the list, and OK keeps it.
+TEST_F(LocationDialogTest, TheSavedZoneIsSelectedAndAZoneOfTheUsersOwnIsKept) {
   struct Case {
     double zoneHours;
     LRESULT entry;
-    double stored;
-  } cases[] = {{-3.5, 19, -3.5}, {9.55, 3, 9.5}, {5.75, 0, 12.0}, {-3.0, 0, 12.0}, {0.0, 16, 0.0}};
+    const char* text;
+  } cases[] = {{-3.5, 28, " -3:30 Newfoundland"}, {5.75, 15, " +5:45 Kathmandu"}, {0.0, 24, "  0:00 London, Lisbon, Reykjavik, Accra"},
+               {5.8, 15, " +5:48"},    {-3.1, 28, " -3:06"},    {-0.5, 25, " -0:30"},
+               {13.25, 2, "+13:15"},   {99, 1, "+99:00"},       {1e300, 1, "+1e+300"}};
   for (const Case& c : cases) {
     SetObserverPlace({.zoneHours = c.zoneHours});
     LRESULT selected = -1;
+    std::string text;
     int result = Run({[&] {
       selected = Selection(ZoneList);
+      char shown[64] = {};
+      SendDlgItemMessage(Dialog(), ZoneList, CB_GETLBTEXT, WPARAM(selected), reinterpret_cast<LPARAM>(shown));
+      text = shown;
       Click(IDOK);
     }});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(selected, c.entry) << c.zoneHours;
-    EXPECT_EQ(LocationDialog.place.zoneHours, c.stored) << c.zoneHours;
+    EXPECT_EQ(text, c.text) << c.zoneHours;
+    EXPECT_EQ(LocationDialog.place.zoneHours, c.zoneHours);
+    EXPECT_EQ(LocationDialog.place.systemZone, 0);
   }
+  SetObserverPlace({.zoneHours = 2.0, .systemZone = 1});
+  LRESULT selected = -1;
+  Run({[&] {
+    selected = Selection(ZoneList);
+    Click(IDOK);
+  }});
+  EXPECT_EQ(selected, 0);
+  EXPECT_EQ(LocationDialog.place.systemZone, 1);
 }
 
 TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresThem) {
@@ -280,7 +339,7 @@ TEST_F(LocationDialogTest, TheKeyboardPicksAZoneAndDaylightSavingAndEnterStoresT
         headless::PressKeys({VK_MENU, 'S'});
       },
       [] {
-        EXPECT_EQ(Selection(ZoneList), 17);
+        EXPECT_EQ(Selection(ZoneList), 25);
         headless::PressKey(VK_RETURN);
       },
   });

@@ -53,6 +53,9 @@ E2E_PID=""
 E2E_WM_PID=""
 E2E_ZOOM=${E2E_ZOOM:-1}
 E2E_WAIT=${E2E_WAIT:-60}
+# The clock takes its first zone and place from the system's zone, and libfaketime reads the
+# moments in it: an hour east of Greenwich, no daylight saving, a name no database zone has.
+export TZ='<+01>-1'
 E2E_LIBFAKETIME=${E2E_LIBFAKETIME:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)}
 export E2E_LIBFAKETIME
 E2E_FAKETIME=(sh "$(dirname "${BASH_SOURCE[0]}")/at_moment")

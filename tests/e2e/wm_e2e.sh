@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real clock under a window manager (openbox) on Xvfb at a fixed wall-clock moment:
-# owned windows are transient for the clock, typed and kept out of the task bar, and a modal
+# The real clock under a window manager (openbox) on Xvfb at a fixed wall-clock moment: the
+# window's class and icon are the desktop's; owned windows are transient for the clock, typed and kept out of the task bar, and a modal
 # dialog stays in front of a click on its owner; a reused window takes its new title; the
 # first drag on an inactive clock moves it; a size set by the window manager reaches the
 # picture; fullscreen shows it whole and undistorted and is not kept; windows open inside the
@@ -84,6 +84,13 @@ xdotool mousemove 1000 700
 e2e_start "${E2E_FAKETIME[@]}" "$moment" "$lumivane"
 main=$(e2e_wait_window Lumivane 60)
 expect_geometry "$main" "50 30 480 280" "a fresh start"
+# Task bars group the clock with its launcher (the desktop entry's StartupWMClass) and show
+# its icon: 64 x 64, transparent in the corner, the observer's red cross at (25, 32).
+class=$(xprop -id "$main" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "lumivane", "lumivane"' ] || e2e_fail "the clock's window class: $class"
+read -r -a icon <<<"$(xprop -id "$main" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/,//g')"
+[ "${icon[0]:-}x${icon[1]:-}" = 64x64 ] && [ "${icon[2]}" = 0 ] && [ "${icon[$((2 + 32 * 64 + 25))]}" = $((0xffff0000)) ] ||
+  e2e_fail "the clock's _NET_WM_ICON begins ${icon[*]:0:3}"
 e2e_play "$steps" "" location render
 
 # The Location dialog: transient for the clock, a modal dialog without a task-bar button.

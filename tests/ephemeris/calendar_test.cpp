@@ -39,7 +39,7 @@ TEST(CalendarStep, HalfPastMidnightEastOfGreenwichIsThePreviousUniversalDay) {
 }
 
 TEST(CalendarStep, OutOfRangeValuesAreReplacedInTheRecordOnly) {
-  SolarState s = RecordFor({2077, 5, 17, 10, 30, 0}, {200, 95, 13, 0});
+  SolarState s = RecordFor({9000, 5, 17, 10, 30, 0}, {200, 95, 14.25, 0});
   SolarState same1994 = RecordFor({1994, 5, 17, 10, 30, 0});
   ComputeCalendarStep(s);
   ComputeCalendarStep(same1994);
@@ -48,6 +48,17 @@ TEST(CalendarStep, OutOfRangeValuesAreReplacedInTheRecordOnly) {
   EXPECT_EQ(s.latitude, 50.0);
   EXPECT_EQ(s.zoneHours, 0.0);
   EXPECT_EQ(s.julianDay, same1994.julianDay);
+}
+
+TEST(CalendarStep, ZonesRunFromMinusTwelveToPlusFourteen) {
+  const struct {
+    double zone, kept;
+  } cases[] = {{-12.25, 0}, {-12, -12}, {13, 13}, {13.75, 13.75}, {14, 14}, {14.25, 0}};
+  for (const auto& c : cases) {
+    SolarState s = RecordFor({2026, 1, 1, 12, 0, 0}, {0, 0, c.zone, 0});
+    ComputeCalendarStep(s);
+    EXPECT_EQ(s.zoneHours, c.kept) << c.zone;
+  }
 }
 
 TEST(CalendarStep, NotANumberIsReplacedToo) {

@@ -46,14 +46,16 @@ TEST(Moon, RiseAndSetOnTheLocalDateAgreeWithAnIndependentEphemeris) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.localNoon.year << "-" << c.localNoon.month + 1 << "-" << c.localNoon.day);
-    const MoonEvents events = ComputeMoonEvents(FirstSolarTick(*CalendarToClock(c.localNoon), c.place));
+    const MoonEvents events = ComputeMoonEvents(FirstSolarTick(*CalendarToClock(c.localNoon), c.place), ZoneClock(c.place));
     ASSERT_EQ(events.riseHours.has_value(), c.rise.has_value());
     ASSERT_EQ(events.setHours.has_value(), c.set.has_value());
     EXPECT_NEAR(events.riseHours.value_or(0), c.rise.value_or(0), 0.01);  // 36 s
     EXPECT_NEAR(events.setHours.value_or(0), c.set.value_or(0), 0.01);
   }
   // With daylight saving the same events read an hour later.
-  const MoonEvents summer = ComputeMoonEvents(FirstSolarTick(*CalendarToClock({2024, 5, 21, 0, 12, 0, 0}), {7.1, 50.73, 1, 1}));
+  const LocationSettings summerPlace{7.1, 50.73, 1, 1};
+  const MoonEvents summer =
+      ComputeMoonEvents(FirstSolarTick(*CalendarToClock({2024, 5, 21, 0, 12, 0, 0}), summerPlace), ZoneClock(summerPlace));
   ASSERT_TRUE(summer.riseHours);
   EXPECT_NEAR(*summer.riseHours, 22.13061, 0.01);
 }

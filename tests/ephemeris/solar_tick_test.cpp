@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ephemeris/display_clock.h"
+#include "ephemeris/zone_clock.h"
 
 namespace {
 
@@ -85,6 +86,68 @@ TEST_F(SolarTickTest, ClocksBeforeNineteenSeventyStillCompute) {
   EXPECT_EQ(state.month, 12.0);
   EXPECT_GE(fraction, 0.0);
   EXPECT_LE(fraction, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Central European rules for 2026: +1, and +2 from 29 March to 25 October (01:00 UT each).
+ZoneOffset CentralEurope2026(std::int64_t universal) {
+  const std::int64_t summerFrom = 1774746000, summerTo = 1792890000;
+  return {1.0, std::int16_t(universal >= summerFrom && universal < summerTo ? 1 : 0)};
+}
+
+class SystemZoneTickTest : public SolarTickTest {
+ protected:
+  void SetUp() override {
+    SolarTickTest::SetUp();
+    InstallSystemZoneRules(CentralEurope2026);
+  }
+  void TearDown() override { InstallSystemZoneRules(nullptr); }
+  // The tick's record for a local clock time with the place following the system's zone, or
+  // fixed at the given zone and flag.
+  SolarState Tick(std::int64_t local, std::int16_t systemZone, double zone = 0, std::int16_t saving = 0) {
+    SolarTick = {};
+    SetObserverPlace({13.4, 52.5, zone, saving, systemZone});
+    SolarState s;
+    s.displayClock = local;
+    UpdateSolarState(s);
+    return s;
+  }
+};
+
+TEST_F(SystemZoneTickTest, TheOffsetInForceAtTheDisplayedMomentIsUsed) {
+  const struct {
+    std::int64_t local;
+    std::int16_t saving;
+    std::int16_t savingAtSunrise;
+  } cases[] = {
+      {Clock(2026, 3, 28, 12, 0, 0), 0, 0},
+      {Clock(2026, 3, 29, 1, 59, 59), 0, 1},  // the last second before clocks go forward
+      {Clock(2026, 3, 29, 3, 0, 0), 1, 1},
+      {Clock(2026, 7, 1, 12, 0, 0), 1, 1},
+      {Clock(2026, 10, 25, 4, 0, 0), 0, 0},
+  };
+  for (const auto& c : cases) {
+    const SolarState followed = Tick(c.local, 1);
+    EXPECT_EQ(followed.zoneHours, 1.0) << c.local;
+    EXPECT_EQ(followed.daylightSaving, c.saving) << c.local;
+    // The same as the fixed zone with the flag in force then, and at sunrise.
+    EXPECT_EQ(followed.universalHours, Tick(c.local, 0, 1.0, c.saving).universalHours) << c.local;
+    EXPECT_EQ(followed.sunriseHours, Tick(c.local, 0, 1.0, c.savingAtSunrise).sunriseHours) << c.local;
+  }
+  // Without the system's rules a place that follows them keeps its stored zone.
+  InstallSystemZoneRules(nullptr);
+  EXPECT_EQ(Tick(Clock(2026, 7, 1, 12, 0, 0), 1, 3.0, 0).zoneHours, 3.0);
+}
+
+TEST_F(SystemZoneTickTest, OnTheDayClocksGoForwardEachEventIsShownInTheOffsetThenInForce) {
+  // Sunrise in Berlin on 29 March comes after the change at 02:00: an hour later on the clock
+  // than the day before, less the few minutes the days lengthen.
+  const double before = Tick(Clock(2026, 3, 28, 12, 0, 0), 1).sunriseHours;
+  const double changeDay = Tick(Clock(2026, 3, 29, 0, 30, 0), 1).sunriseHours;
+  EXPECT_NEAR(changeDay - before, 1.0 - 2.0 / 60, 1.0 / 60);
 }
 
 }  // namespace

@@ -16,43 +16,67 @@ SolarState RiseAndSet(Moment m, Place p) {
   return s;
 }
 
+constexpr double Second = 1.0 / 3600;  // in hours
+constexpr double UnixEpoch = 2440587.5;
+
+// Julian Day of a local clock time on the record's local date.
+double JulianDayAtLocalHours(const SolarState& s, double localHours) {
+  const double offset = s.zoneHours + (s.daylightSaving ? 1 : 0);
+  const double localMidnight = std::floor(s.julianDay + offset / 24 + 0.5) - 0.5;
+  return localMidnight + (localHours - offset) / 24;
+}
+
 struct RiseSetCase {
   const char* name;
   Moment local;
   Place place;
-  double sunrise, sunset;
+  double sunrise, sunset;  // local clock hours; NAN: none that day
 };
 
-TEST(SunriseSunset, TimesOfTheDay) {
+// The first rise and set inside the local date, from local midnight to local midnight, with the
+// sun's centre 0.915 degrees below the horizon. The expected times come from an independent
+// ephemeris (astronomy-engine 2.1, SearchAltitude for the Sun at -0.915 degrees, searching
+// forward from local midnight for one day); the program's own sun differs from it by a few
+// seconds, hence the tolerance.
+TEST(SunriseSunset, FirstRiseAndSetOfTheLocalDate) {
   const RiseSetCase cases[] = {
-      {"50N equinox", {1994, 3, 21, 0, 0, 0}, {0, 50, 0, 0}, 6.015, 18.243},
-      {"equator equinox", {1994, 3, 21, 0, 0, 0}, {0, 0, 0, 0}, 6.067, 18.181},
-      {"Berlin solstice", {1994, 12, 21, 0, 0, 30}, {13.4, 52.5, 1, 0}, 8.234, 15.913},
-      {"Paris midsummer", {1994, 6, 21, 0, 0, 0}, {2, 48, 1, 0}, 4.861, 20.929},
-      {"Paris midsummer, daylight saving", {1994, 6, 21, 0, 0, 0}, {2, 48, 1, 1}, 5.861, 21.929},
-      {"date line east", {1994, 3, 21, 0, 0, 0}, {179, 10, 12, 0}, 6.125, 18.252},
-      {"date line west", {1994, 3, 21, 0, 0, 0}, {-179, 10, -12, 0}, 5.982, 18.125},
+      // At 20:00 in summer the Universal date is already tomorrow's: the local day still counts.
+      {"New York at 20:00", {2026, 6, 21, 20, 0, 0}, {-74.006, 40.713, -5, 1}, 5.40852, 20.52085},
+      {"Tromso, 26 November", {2026, 11, 26, 12, 0, 0}, {18.955, 69.649, 1, 0}, 10.84875, 12.18697},
+      {"Apia, east of the date line", {2026, 3, 15, 12, 0, 0}, {-171.75, -13.83, 13, 0}, 6.50058, 18.69678},
+      {"Fiji, west of it", {2026, 3, 15, 23, 59, 59}, {179.5, -16.5, 12, 0}, 6.07542, 18.28770},
+      {"Berlin at midwinter", {1994, 12, 21, 0, 0, 30}, {13.4, 52.5, 1, 0}, 8.23467, 15.91194},
+      {"equator, equinox", {1994, 3, 21, 0, 0, 0}, {0, 0, 0, 0}, 6.06123, 18.18039},
+      // The sun sets at 00:09 on the next date: this date has its rise alone.
+      {"Tromso, 16 May", {2026, 5, 16, 9, 0, 0}, {18.955, 69.649, 1, 1}, 1.45435, NAN},
+      // Its set of 00:09 is this date's first, before the rise.
+      {"Tromso, 17 May", {2026, 5, 17, 9, 0, 0}, {18.955, 69.649, 1, 1}, 1.17992, 0.15699},
   };
   for (const auto& c : cases) {
     const SolarState s = RiseAndSet(c.local, c.place);
-    EXPECT_NEAR(s.sunriseHours, c.sunrise, 0.0005) << c.name;
-    EXPECT_NEAR(s.sunsetHours, c.sunset, 0.0005) << c.name;
+    EXPECT_NEAR(s.sunriseHours, c.sunrise, 5 * Second) << c.name;
+    if (std::isnan(c.sunset))
+      EXPECT_FALSE(HasEvent(s.sunsetHours)) << c.name << ": " << s.sunsetHours;
+    else
+      EXPECT_NEAR(s.sunsetHours, c.sunset, 5 * Second) << c.name;
+    EXPECT_FALSE(IsPolarDay(s) || IsPolarNight(s)) << c.name;
   }
 }
 
-TEST(SunriseSunset, PolarDayAndNight) {
+TEST(SunriseSunset, PolarDayAndNightAreJudgedForTheLocalDate) {
   const struct {
     Moment local;
     double latitude;
     bool night;
   } cases[] = {
       {{1994, 6, 21, 0, 0, 0}, 80, false},
-      {{1994, 6, 21, 0, 0, 0}, 66, false},
+      {{1994, 6, 21, 0, 0, 0}, 67, false},
       {{1994, 12, 21, 0, 0, 0}, 80, true},
       {{1994, 6, 21, 0, 0, 0}, -80, true},
+      {{2026, 5, 18, 12, 0, 0}, 69.649, false},  // Tromso's first day without a sunset
   };
   for (const auto& c : cases) {
-    const SolarState s = RiseAndSet(c.local, {0, c.latitude, 0, 0});
+    const SolarState s = RiseAndSet(c.local, {18.955, c.latitude, 1, 0});
     EXPECT_EQ(s.sunriseHours, c.night ? -1.0 : 1.0) << c.latitude;
     EXPECT_EQ(s.sunsetHours, c.night ? 1.0 : -1.0) << c.latitude;
     EXPECT_EQ(IsPolarNight(s), c.night);
@@ -60,64 +84,82 @@ TEST(SunriseSunset, PolarDayAndNight) {
   }
 }
 
-TEST(SunriseSunset, AfternoonWithoutSignChangeOverwritesTheSunrise) {
-  // On the day polar day begins, the sun can be down at the start of the Universal day and up
-  // from then on: the morning half finds a sunrise, the afternoon half no change of sign, and
-  // both fields must then carry the polar code.
-  bool found = false;
-  for (int day = 1; day <= 31 && !found; ++day) {
-    for (double latitude = 60; latitude <= 75 && !found; latitude += 0.05) {
-      SolarState s = RecordFor({1994, 5, day, 0, 0, 0}, {0, latitude, 0, 0});
-      ComputeEphemeris(s);
-      const double j0 = std::floor(s.julianDay) + 0.5;
-      const bool morning = SunDepression(j0, latitude) * SunDepression(j0 + 0.5, latitude) <= 0;
-      const bool afternoon = SunDepression(j0 + 0.5, latitude) * SunDepression(j0 + 1, latitude) <= 0;
-      if (!morning || afternoon) continue;
-      found = true;
-      ComputeSunriseSunset(s);
-      EXPECT_TRUE(std::fabs(s.sunriseHours) == 1.0 && std::fabs(s.sunsetHours) == 1.0);
-      EXPECT_NE(s.sunriseHours, s.sunsetHours);
-    }
-  }
-  EXPECT_TRUE(found);
-}
-
-TEST(SunriseSunset, EverySearchEndsInRangeOverAYearOfLatitudes) {
-  int worstEvaluations = 0;
-  for (int latitude = -89; latitude <= 89; ++latitude) {
-    for (int dayOfYear = 0; dayOfYear < 365; ++dayOfYear) {
-      SolarState s = RecordFor({2002, 1, 1 + dayOfYear, 0, 0, 0}, {0, double(latitude), 0, 0});
-      ComputeEphemeris(s);
-      const double j0 = std::floor(s.julianDay) + 0.5;
-      for (double t1 : {j0, j0 + 0.5}) {
-        const double y1 = SunDepression(t1, latitude), y2 = SunDepression(t1 + 0.5, latitude);
-        if (y1 * y2 > 0) continue;
-        const CrossingSearch r = FindCrossing(t1, y1, t1 + 0.5, y2, latitude);
-        ASSERT_GE(r.moment, t1) << latitude << " " << dayOfYear;
-        ASSERT_LE(r.moment, t1 + 0.5) << latitude << " " << dayOfYear;
-        worstEvaluations = std::max(worstEvaluations, r.evaluations);
+// Over a year of latitudes, each event found is a crossing of the sun's own altitude to within
+// a second, no crossing comes earlier in the local day, and a polar day holds no crossing at
+// all: checked by stepping through the day minute by minute.
+TEST(SunriseSunset, EveryEventIsTheDaysFirstCrossingToASecond) {
+  for (int latitude = -89; latitude <= 89; latitude += 4) {
+    for (int dayOfYear = 0; dayOfYear < 365; dayOfYear += 9) {
+      const Place place{-100.0 + latitude, double(latitude), -7, 0};
+      const SolarState s = RiseAndSet({2002, 1, 1 + dayOfYear, 12, 0, 0}, place);
+      const auto down = [&](double hours) {
+        return SunDepression(JulianDayAtLocalHours(s, hours), latitude, place.longitude) > 0;
+      };
+      const auto first = [&](bool rising) {
+        for (int minute = 0; minute < 24 * 60; ++minute)
+          if (down(minute / 60.0) == rising && down((minute + 1) / 60.0) != rising) return minute;
+        return -1;
+      };
+      const std::string where = std::to_string(latitude) + " on day " + std::to_string(dayOfYear);
+      if (IsPolarDay(s) || IsPolarNight(s)) {
+        EXPECT_EQ(first(true), -1) << where;
+        EXPECT_EQ(first(false), -1) << where;
+        EXPECT_EQ(down(12), IsPolarNight(s)) << where;
+        continue;
       }
-      ComputeSunriseSunset(s);
-      for (double h : {s.sunriseHours, s.sunsetHours}) {
-        const bool polarCode = h == 1.0 || h == -1.0;
-        ASSERT_TRUE(polarCode || (h >= 0 && h <= 24)) << latitude << " " << dayOfYear << " " << h;
+      for (const bool rising : {true, false}) {
+        const double event = rising ? s.sunriseHours : s.sunsetHours;
+        const int minute = first(rising);
+        if (!HasEvent(event)) {
+          EXPECT_EQ(minute, -1) << where;
+          continue;
+        }
+        ASSERT_GE(event, 0.0) << where;
+        ASSERT_LT(event, 24.0) << where;
+        EXPECT_EQ(down(event - Second), rising) << where;
+        EXPECT_NE(down(event + Second), rising) << where;
+        // A crossing the minute steps miss (a graze) may come first; none they see may.
+        if (minute >= 0) {
+          EXPECT_LE(event, (minute + 1) / 60.0 + Second) << where;
+        }
       }
     }
   }
-  EXPECT_LE(worstEvaluations, 2 + MaxSecantSteps + 20);
 }
 
-TEST(SunriseSunset, GrazingSearchThatWouldNeverEndFindsARealSunset) {
-  // The literal secant wanders off to 0/0 on this afternoon.
-  const SolarState s = RiseAndSet({2002, 11, 13, 0, 0, 0}, {0, -69, 0, 0});
-  ASSERT_GE(s.sunsetHours, 0.0);
-  ASSERT_LE(s.sunsetHours, 24.0);
-  ASSERT_GE(s.sunriseHours, 0.0);
-  // The sun really is at its setting altitude then, within a second of time.
-  const double j0 = std::floor(s.julianDay) + 0.5;
-  const double sunset = j0 + s.sunsetHours / 24;
-  const double oneSecond = 1.0 / 86400;
-  EXPECT_LE(SunDepression(sunset - oneSecond, -69) * SunDepression(sunset + oneSecond, -69), 0.0);
+TEST(SunriseSunset, ADaySearchTakesFewEvaluations) {
+  int worst = 0;
+  for (int latitude = -89; latitude <= 89; latitude += 2)
+    for (int day = 0; day < 365; day += 5) {
+      const std::int64_t start = std::int64_t(day) * 86400 + 1000000000;
+      worst = std::max(worst, SearchRiseAndSet(start, start + 86400, latitude, 30).evaluations);
+    }
+  // Hourly samples and a short refinement of each event; a graze adds its nearest approach.
+  EXPECT_LE(worst, 100);
+}
+
+TEST(SunriseSunset, ASunThatDipsBelowTheHorizonBetweenHourlySamplesIsSeen) {
+  // Midsummer night near the polar circle at longitude 7.5: the sun is lowest near 23:30 UT,
+  // halfway between two hours. At the latitude where its lowest point lies just below the
+  // setting altitude, the day holds a brief set and rise that hourly samples alone would miss.
+  const std::int64_t start = 1781913600;  // 2026-06-20 00:00 UT
+  const double longitude = 7.5;
+  int found = 0;
+  for (double latitude = 65.0; latitude < 66.5; latitude += 0.005) {
+    double lowest = -90;
+    for (int second = 84600; second <= 86400; second += 10)
+      lowest = std::max(lowest, SunDepression(UnixEpoch + (double(start) + second) / 86400, latitude, longitude));
+    if (lowest <= 0 || lowest > 0.02) continue;
+    const DaySearch day = SearchRiseAndSet(start, start + 86400, latitude, longitude);
+    // The morning's sunrise belongs to the night before: the first rise is this night's too.
+    for (const double event : {day.sunset, day.sunrise}) {
+      EXPECT_GT(event, double(start) + 82800) << latitude;
+      EXPECT_LT(event, double(start) + 86400) << latitude;
+    }
+    EXPECT_LT(day.sunset, day.sunrise) << latitude;
+    ++found;
+  }
+  EXPECT_GT(found, 0);
 }
 
 TEST(ZenithDistance, SunOverheadGivesZeroNotNaN) {

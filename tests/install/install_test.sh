@@ -16,9 +16,15 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 id=io.github.lumivane.Lumivane
 metainfo=share/metainfo/$id.metainfo.xml
 for f in bin/lumivane "$module" share/lumivane/lumivane.hlp share/applications/$id.desktop \
-         share/icons/hicolor/{32x32,64x64,128x128}/apps/$id.png share/man/man1/lumivane.1.gz \
-         "$metainfo" share/doc/lumivane/copyright share/doc/lumivane/changelog.gz; do
+         share/icons/hicolor/scalable/apps/$id.svg share/man/man1/lumivane.1.gz \
+         "$metainfo" share/doc/lumivane/copyright; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+# Each size the desktops ask for, a PNG of that size (its header's width and height).
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  header=$(od -An -tx1 -j 16 -N 8 "$png" 2>/dev/null | tr -d ' \n')
+  [ "$header" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "no $size pixel icon: $png ($header)"
 done
 [ -x "$prefix/bin/lumivane" ] || fail "bin/lumivane is not executable"
 
@@ -49,15 +55,19 @@ grep -q '<project_license>MIT</project_license>' "$prefix/$metainfo" || fail "th
 grep -qx 'License: MIT' "$prefix/share/doc/lumivane/copyright" || fail "the copyright file names no MIT licence"
 
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null || {
-  appstreamcli validate --no-net "$prefix/$metainfo"
-  fail "appstreamcli validate"
-}
+# Pedantic too, where only the capitals of the id (the reverse domain name's) may show.
+said=$(appstreamcli validate --pedantic --no-net "$prefix/$metainfo" 2>&1)
+grep -v -e '^$' -e 'cid-contains-uppercase-letter' -e 'Validation was successful' <<<"$said" | grep -q . &&
+  fail "appstreamcli validate --pedantic: $said"
+grep -q "StartupWMClass=lumivane" "$entry" || fail "the desktop entry names no window class"
 
 page=$prefix/share/man/man1/lumivane.1.gz
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man -l warns: $warnings"
-LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'KEYS AND MOUSE' || fail "man -l shows no page"
+# The sections of Debian's manual pages, in their order.
+headings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$' | tr '\n' ',')
+expected="NAME,SYNOPSIS,DESCRIPTION,KEYS AND MOUSE,EXIT STATUS,ENVIRONMENT,FILES,ACCURACY,EXAMPLES,COPYRIGHT,SEE ALSO,"
+[ "$headings" = "$expected" ] || fail "the manual page's sections are $headings"
 
 [ $failures -eq 0 ] && echo "install layout OK"
 exit $((failures > 0))

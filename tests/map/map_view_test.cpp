@@ -85,7 +85,7 @@ TEST_F(MapViewTest, AcceleratedClockStepsOnTicksAndPaints) {
 }
 
 TEST_F(MapViewTest, AcceleratedClockStopsAtTheLastMomentOfYear9999) {
-  headless::SetWallClock({9999, 12, 5, 24, 23, 0, 0, 0});
+  headless::SetWallClock({9999, 12, 5, 24, 22, 0, 0, 0});  // 23:00 on the clock, an hour east
   Profile("General=3 8 0\n");  // one week a step
   Start();
   headless::PressKey(VK_TAB);
@@ -102,7 +102,7 @@ TEST_F(MapViewTest, AcceleratedClockStopsAtTheLastMomentOfYear9999) {
 }
 
 TEST_F(MapViewTest, RealTimePastTheOld32BitEnd) {
-  headless::SetWallClock({2038, 1, 2, 19, 3, 14, 7, 0});
+  headless::SetWallClock({2038, 1, 2, 19, 2, 14, 7, 0});  // 03:14:07 on the clock, an hour east
   Start();
   Seconds(1);
   EXPECT_EQ(MapView.Solar.displayClock, std::int64_t(INT32_MAX) + 1);

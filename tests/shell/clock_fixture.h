@@ -12,8 +12,9 @@
 
 class ClockTest : public ::testing::Test {
  protected:
-  // 2026-06-21 10:30:05, a Sunday.
-  static constexpr plat::SYSTEMTIME Midsummer{2026, 6, 0, 21, 10, 30, 5, 0};
+  // Sunday 2026-06-21 09:30:05 Universal Time: 10:30:05 on the clock in the tests' zone, an
+  // hour east.
+  static constexpr plat::SYSTEMTIME Midsummer{2026, 6, 0, 21, 9, 30, 5, 0};
 
   void SetUp() override;
   void TearDown() override;

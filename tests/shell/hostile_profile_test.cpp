@@ -51,7 +51,7 @@ TEST_F(HostileProfileTest, TheClockStartsOnTheScreenAndTheLocationDialogShowsEve
   SystemCommand(CmdLocation);
   EXPECT_EQ(longitude, " 10000000000000");  // 1e308 cut to the field's 15 characters
   EXPECT_EQ(latitude, " -nan");
-  EXPECT_EQ(zone, 0);  // no zone near infinity: the first entry
+  EXPECT_EQ(zone, 1);  // infinity, kept as an entry of its own ahead of the zones
 }
 
 // A rectangle the window cannot have, and where the window goes instead.

@@ -13,7 +13,9 @@
 
 #include "ephemeris/solar_tick.h"
 #include "platform/window/backend.h"
+#include "platform/zone/system_zone.h"
 #include "shell/system_menu.h"
+#include "shell/system_zone.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
 #include "state/step_table.h"
@@ -66,11 +68,100 @@ TEST_F(SavedLocation, FieldsAreTakenUpToTheFirstThatDoesNotConvert) {
   }
 }
 
+// With no place saved, the zone and daylight saving in force on the system, and the principal
+// city of its zone in the time zone database (zone1970.tab: Kolkata +2232+08822, Kathmandu
+// +2743+08519, Eucla -3143+12852); the built-in place where the zone names no city.
+TEST_F(SavedLocation, AFirstStartTakesTheSystemZoneAndItsPrincipalCity) {
+  const struct {
+    const char* tz;
+    LocationSettings expected;
+  } cases[] = {
+      {"Asia/Kolkata", {88.37, 22.53, 5.5, 0}},
+      {":Asia/Kathmandu", {85.32, 27.72, 5.75, 0}},
+      {"Australia/Eucla", {128.87, -31.72, 8.75, 0}},
+      {"UTC", {7.1, 50.73, 0, 0}},
+      {"<-0930>9:30", {7.1, 50.73, -9.5, 0}},
+  };
+  const std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
+  for (const auto& c : cases) {
+    setenv("TZ", c.tz, 1);
+    const LocationSettings place = ReadSavedLocation();
+    EXPECT_EQ(place.longitude, c.expected.longitude) << c.tz;
+    EXPECT_EQ(place.latitude, c.expected.latitude) << c.tz;
+    EXPECT_EQ(place.zoneHours, c.expected.zoneHours) << c.tz;
+    EXPECT_EQ(place.daylightSaving, c.expected.daylightSaving) << c.tz;
+    EXPECT_EQ(place.systemZone, 0) << c.tz;
+  }
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  // A saved place, even one of defaults, is the user's: the system's zone is not asked.
+  Profile("[Lumivane]\nLocation=7.10   50.73  1.0 0\n");
+  EXPECT_EQ(ReadSavedLocation().zoneHours, 1.0);
+  setenv("TZ", before.c_str(), 1);
+}
+
+TEST(PrincipalPlace, TheZoneDatabasesTableIsReadAsItIsWritten) {
+  const std::string table =
+      "# comment\tline\n"
+      "DE,DK\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
+      "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n"
+      "XX\t+9930+01322\tBad/Latitude\n"
+      "XX\t52N13E\tBad/Text\n"
+      "XX\t+5230\tBad/Short\n";
+  const auto berlin = plat::PrincipalPlaceIn(table, "Europe/Berlin");
+  ASSERT_TRUE(berlin);
+  EXPECT_DOUBLE_EQ(berlin->latitude, 52.5);
+  EXPECT_DOUBLE_EQ(berlin->longitude, 13 + 22 / 60.0);
+  const auto york = plat::PrincipalPlaceIn(table, "America/New_York");
+  ASSERT_TRUE(york);
+  EXPECT_DOUBLE_EQ(york->latitude, 40 + 42 / 60.0 + 51 / 3600.0);
+  EXPECT_DOUBLE_EQ(york->longitude, -(74 + 0 / 60.0 + 23 / 3600.0));
+  for (const char* name : {"Bad/Latitude", "Bad/Text", "Bad/Short", "Europe/Paris", "", "most of Germany"})
+    EXPECT_FALSE(plat::PrincipalPlaceIn(table, name)) << name;
+}
+
 }  // namespace
 
 namespace {
 
 using SettingsTest = ClockTest;
+
+// Zones of quarter hours are kept exactly; the choice to follow the system's zone is a key of
+// its own beside Location, which keeps the offset in force for builds that know no such key,
+// and a profile that never had the key does not gain it.
+TEST_F(SettingsTest, QuarterHourZonesAndTheSystemZoneAreKeptExactly) {
+  Profile("Location=85.32 27.70 5.75 0\n");
+  Start();
+  EXPECT_EQ(ObserverPlace().zoneHours, 5.75);
+  SystemCommand(CmdSaveNow);
+  EXPECT_EQ(ProfileText(), "[Lumivane]\nLocation= 85.32   27.70  5.75 0\nPosition=50 30 530 310\nGeneral=3 0 0\n");
+
+  InstallSystemZone();
+  LocationSettings place = ObserverPlace();
+  place.systemZone = 1;
+  SetObserverPlace(place);
+  SystemCommand(CmdSaveNow);
+  // The tests' system zone is an hour east, without daylight saving.
+  EXPECT_NE(ProfileText().find("Location= 85.32   27.70  1.0 0\n"), std::string::npos) << ProfileText();
+  EXPECT_NE(ProfileText().find("SystemZone=1\n"), std::string::npos) << ProfileText();
+  Settings = {};
+  RECT rect;
+  LoadSettings(rect);
+  EXPECT_EQ(ObserverPlace().systemZone, 1);
+  place.systemZone = 0;
+  SetObserverPlace(place);
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("SystemZone=0\n"), std::string::npos) << ProfileText();
+  InstallSystemZoneRules(nullptr);
+}
+
+TEST_F(SettingsTest, AFirstStartWritesNothingUntilSaved) {
+  setenv("TZ", "Asia/Kathmandu", 1);
+  Start();
+  setenv("TZ", "<+01>-1", 1);
+  EXPECT_EQ(ObserverPlace().zoneHours, 5.75);
+  EXPECT_EQ(ObserverPlace().latitude, 27.72);
+  EXPECT_FALSE(std::filesystem::exists(profile_));
+}
 
 TEST_F(SettingsTest, NoSectionGivesTheDefaults) {
   Start();

@@ -1,7 +1,9 @@
 #include "shell/snapshot_command.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <png.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,9 +42,10 @@ struct Outcome {
 
 constexpr int64_t Now = 1718971200;  // 2024-06-21 12:00:00
 
-Outcome Snapshot(std::vector<std::string> args) {
+Outcome Snapshot(std::vector<std::string> args, bool outIsTerminal = false) {
   std::ostringstream out, err;
-  const SnapshotCommandContext context{out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }};
+  const SnapshotCommandContext context{
+      out, err, [] { return Now; }, [] { return LocationSettings{7.1, 50.73, 1, 0}; }, outIsTerminal};
   const int status = RunSnapshotCommand(args, context);
   return {status, out.str(), err.str()};
 }
@@ -81,11 +84,12 @@ TEST_F(SnapshotCommand, WritesTheFrameTheWindowShows) {
     int16_t clip;
   };
   const Case cases[] = {
-      {{"-o", "snap_default.png"}, 470, 230, Now, {7.1, 50.73, 1, 0}, 1},
+      {{"-o", "snap_default.png"}, 470, 230, Now + 3600, {7.1, 50.73, 1, 0}, 1},
       {{"--at", "2024-12-21T06:30:00", "--size", "300x150", "--lon", "-70", "--lat", "-33", "--zone", "-4", "--dst", "1",
         "--noclip", "-o", "snap_options.png"},
        300, 150, 1734762600, {-70, -33, -4, 1}, 0},
-      {{"--size", "130x75", "-o", "snap_smallest.png"}, 130, 75, Now, {7.1, 50.73, 1, 0}, 1},
+      // The present is Universal Time: the clock shows it an hour on in the saved zone.
+      {{"--size", "130x75", "-o", "snap_smallest.png"}, 130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1},
   };
   for (const Case& c : cases) {
     const std::string path = c.args.back();
@@ -110,8 +114,8 @@ TEST_F(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size", "x150"},       {"--size", "300x150x2"}, {"--size", "3e2x150"}, {"--size", " 300x150"},
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
       {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
-      {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "13"},
-      {"--at", "2051-06-21T12:00:00"}, {"--at", "1899-12-31T23:59:59"},
+      {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "14.5"},
+      {"--zone", "5.8"},        {"--at", "2300-06-21T12:00:00"}, {"--at", "1599-12-31T23:59:59"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");
@@ -175,8 +179,35 @@ TEST_F(SnapshotCommand, AnOldFileKeepsItsModeAndAPipeIsWrittenInPlace) {
   const Outcome r = Snapshot({"--size", "130x75", "-o", "snap_pipe"});
   reader.join();
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(received, ComposedFrame(130, 75, Now, {7.1, 50.73, 1, 0}, 1));
+  EXPECT_EQ(received, ComposedFrame(130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1));
   EXPECT_TRUE(std::filesystem::is_fifo("snap_pipe"));
+}
+
+// "-o -" is standard output, never a file named "-"; a terminal, by "-" or by its name, gets
+// no picture, while other devices do.
+TEST_F(SnapshotCommand, DashIsStandardOutputAndATerminalIsRefused) {
+  const Outcome piped = Snapshot({"--size", "130x75", "-o", "-"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, ComposedFrame(130, 75, Now + 3600, {7.1, 50.73, 1, 0}, 1));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+
+  const Outcome terminal = Snapshot({"--size", "130x75", "-o", "-"}, true);
+  EXPECT_EQ(terminal.status, 1);
+  EXPECT_EQ(terminal.out, "");
+  EXPECT_EQ(terminal.err,
+            "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n");
+
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string terminalPath = ::ptsname(master);
+  const Outcome named = Snapshot({"--size", "130x75", "-o", terminalPath});
+  ::close(master);
+  EXPECT_EQ(named.status, 1);
+  EXPECT_EQ(named.err, "lumivane snapshot: cannot write '" + terminalPath + "': a terminal\n");
+
+  EXPECT_EQ(Snapshot({"--size", "130x75", "-o", "/dev/null"}).status, 0);
 }
 
 // Eight snapshots at once into one file, round after round: one whole picture is always left,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program's standard output: a full device is a failure said in one line, and a
-# picture written to /dev/stdout goes down the pipe.
+# picture written to /dev/stdout or "-" goes down the pipe, and "-" on a terminal is refused.
 # Usage: standard_output_test.sh LUMIVANE
 set -uo pipefail
 lumivane=$1
@@ -26,6 +26,15 @@ err=$("$lumivane" snapshot --size 130x75 -o /dev/stdout 2>&1 >/dev/full)
 [ "$err" = "lumivane snapshot: cannot write '/dev/stdout': No space left on device" ] ||
   fail "snapshot -o /dev/stdout >/dev/full said: $err"
 [ -c /dev/full ] || fail "/dev/full is no longer a device"
+
+# "-o -" is standard output: the picture down a pipe, refused on a terminal (script gives one).
+signature=$("$lumivane" snapshot --size 130x75 -o - | head -c 8 | od -An -tx1 | tr -d ' \n')
+[ "$signature" = 89504e470d0a1a0a ] || fail "snapshot -o - into a pipe gave bytes $signature"
+said=$(cd "$(dirname "$LUMIVANE_PROFILE")" && script -qec "'$lumivane' snapshot --size 130x75 -o -" /dev/null)
+code=$?
+[ "$code" -eq 1 ] && [[ "$said" == *"standard output is a terminal"* ]] ||
+  fail "snapshot -o - on a terminal: exit code $code, said: $said"
+[ ! -e "$(dirname "$LUMIVANE_PROFILE")/-" ] || fail "snapshot -o - wrote a file named '-'"
 
 rm -rf "$(dirname "$LUMIVANE_PROFILE")"
 exit $status

@@ -103,6 +103,31 @@ TEST(SunCommand, DefaultsAreTheSavedPlaceAndTheCurrentTime) {
   EXPECT_NEAR(JsonNumber(r.out, "sunriseHours"), 6.015, 0.0005);
 }
 
+// The present is Universal Time; the local clock is that plus the zone and daylight saving.
+TEST(SunCommand, ThePresentIsUniversalTimeShownInTheSavedZone) {
+  for (const auto& [zone, saving] : {std::pair{5.75, 0}, std::pair{-3.5, 1}, std::pair{0.0, 0}}) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const SunCommandContext context{in, out, err, [] { return 764208000; },
+                                    [&] { return LocationSettings{0, 50, zone, std::int16_t(saving)}; }};
+    ASSERT_EQ(RunSunCommand({"--json"}, context), 0) << err.str();
+    EXPECT_NEAR(JsonNumber(out.str(), "universalHours"), 0, 1e-6) << zone;
+    EXPECT_EQ(JsonNumber(out.str(), "displayClock"), 764208000 + (zone + saving) * 3600) << zone;
+  }
+}
+
+TEST(SunCommand, ASystemClockOutsideTheComputedYearsIsRefused) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const SunCommandContext context{in, out, err, [] { return std::int64_t(10413792000); },  // 2300-01-01
+                                  [] { return LocationSettings{0, 50, 0, 0}; }};
+  EXPECT_EQ(RunSunCommand({}, context), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "lumivane sun: the system clock reads 2300-01-01T00:00:00, and the ephemeris computes local times from "
+            "1600-01-01T00:00:00 to 2299-12-31T23:59:59 only: give the moment with --at\n");
+}
+
 // The saved place is read only for the fields the options leave out: --stdin and a full set
 // of place options never read the profile.
 TEST(SunCommand, TheSavedPlaceFillsOnlyWhatTheOptionsLeaveOut) {
@@ -154,7 +179,8 @@ TEST(SunCommand, BadOptionsGiveOneLineAndExitCodeTwo) {
       {"--stdin", "--lat", "1"},       {"--lon", "+-7"},
       // Out of range: the ephemeris would answer for a replacement place.
       {"--lon", "180.01"},             {"--lon", "-181"},               {"--lat", "95"},
-      {"--lat", "-90.5"},              {"--zone", "12.5"},              {"--zone", "-13"},
+      {"--lat", "-90.5"},              {"--zone", "14.25"},             {"--zone", "-12.25"},
+      {"--zone", "5.8"},  // zones run in quarter hours
   };
   for (const auto& args : bad) {
     const Outcome r = Sun(args);
@@ -179,28 +205,32 @@ TEST(SunCommand, BadValuesAreQuotedSafely) {
 
 TEST(SunCommand, RangeEndsAndFourDigitYearsAreAccepted) {
   const std::vector<std::string> good[] = {
-      {"--lon", "-180", "--lat", "90", "--zone", "12"},
+      {"--lon", "-180", "--lat", "90", "--zone", "14"},
       {"--lon", "180", "--lat", "-90", "--zone", "-12"},
+      {"--zone", "5.75"},
+      {"--zone", "-9.5"},
+      {"--zone", "12.75"},
       {"--at", "2038-01-19T03:14:08"},  // past the old 32-bit clock
-      {"--at", "1900-01-01T00:00:00"},
-      {"--at", "2050-12-31T23:59:59"},
+      {"--at", "1600-01-01T00:00:00"},
+      {"--at", "2299-12-31T23:59:59"},
   };
   for (const auto& args : good) EXPECT_EQ(Sun(args).status, 0) << args[1];
   EXPECT_EQ(JsonNumber(Sun({"--at", "2038-01-19T03:14:08", "--json"}).out, "displayClock"), 2147483648.0);
-  EXPECT_EQ(JsonNumber(Sun({"--at", "2050-06-21T12:00:00", "--json"}).out, "year"), 2050);
+  EXPECT_EQ(JsonNumber(Sun({"--at", "2150-06-21T12:00:00", "--json"}).out, "year"), 2150);
+  EXPECT_EQ(JsonNumber(Sun({"--zone", "5.75", "--json"}).out, "zoneHours"), 5.75);
 }
 
 // Answered for 1994 under the requested label, they would be wrong answers that look right.
 TEST(SunCommand, YearsTheEphemerisDoesNotComputeAreRefused) {
-  for (const char* at : {"2051-06-21T12:00:00", "1899-12-31T23:59:59", "9999-12-31T23:59:59", "0001-01-01T00:00:00"}) {
+  for (const char* at : {"2300-01-01T00:00:00", "1599-12-31T23:59:59", "9999-12-31T23:59:59", "0001-01-01T00:00:00"}) {
     const Outcome r = Sun({"--at", at, "--json"});
     EXPECT_EQ(r.status, 2) << at;
     EXPECT_EQ(r.out, "") << at;
     EXPECT_EQ(r.err, "lumivane sun: --at '" + std::string(at) +
-                         "': the ephemeris computes local times from 1900-01-01T00:00:00 to "
-                         "2050-12-31T23:59:59 only\n");
+                         "': the ephemeris computes local times from 1600-01-01T00:00:00 to "
+                         "2299-12-31T23:59:59 only\n");
   }
-  const Outcome line = Sun({"--stdin"}, "2051-06-21T12:00:00 0 50 0 0\n");
+  const Outcome line = Sun({"--stdin"}, "2300-06-21T12:00:00 0 50 0 0\n");
   EXPECT_EQ(line.status, 2);
   EXPECT_EQ(line.out, "");
 }

@@ -88,7 +88,7 @@ std::string StartFreshClock(const char* name) {
           .string();
   setenv("LUMIVANE_PROFILE", profile.c_str(), 1);
   headless::Reset();
-  headless::SetWallClock({2026, 6, 0, 21, 10, 30, 5, 0});
+  headless::SetWallClock({2026, 6, 0, 21, 9, 30, 5, 0});  // 10:30:05 on the clock, an hour east
   ResetProgramRecords();
   ProgramStart start;
   start.instance = ProgramInstance();

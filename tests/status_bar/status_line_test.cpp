@@ -55,6 +55,10 @@ TEST_F(StatusLineTest, Formats) {
       {0.0, 7 - 15 / 3600.0, 16.0, "Thu Feb 05 07:08 2026  TZ: +0.0  Sunrise: 07:00  Sunset: 16:00"},
       {1.0, -1.0, 1.0, "Thu Feb 05 07:08 2026  TZ: +1.0  Polar Night"},
       {1.0, 1.0, -1.0, "Thu Feb 05 07:08 2026  TZ: +1.0  Polar Day"},
+      // Zones of quarter hours in full; a date near the polar circles without one event.
+      {5.75, 6.25, NoEvent, "Thu Feb 05 07:08 2026  TZ: +5.75  Sunrise: 06:15  Sunset: --:--"},
+      {-9.5, NoEvent, 0.5, "Thu Feb 05 07:08 2026  TZ: -9.5  Sunrise: --:--  Sunset: 00:30"},
+      {12.75, 7.5, 17.25, "Thu Feb 05 07:08 2026  TZ: +12.75  Sunrise: 07:30  Sunset: 17:15"},
   };
   for (const auto& c : cases) {
     state.zoneHours = c.zone;

@@ -188,7 +188,7 @@ TEST(ProgramTest, TheWallClockRunsWithVirtualTime) {
   headless::SetWallClock({2026, 12, 0, 31, 23, 59, 59, 0});
   headless::AdvanceTime(1500);
   SYSTEMTIME t;
-  GetLocalTime(&t);
+  GetSystemTime(&t);
   EXPECT_EQ(t.wYear, 2027);
   EXPECT_EQ(t.wMonth, 1);
   EXPECT_EQ(t.wDay, 1);
@@ -201,8 +201,8 @@ TEST(ProgramTest, TheWallClockRunsWithVirtualTime) {
   headless::Reset();
 }
 
-TEST(ProgramTest, TheSystemWallClockAgreesWithTheLocalCalendar) {
-  setenv("TZ", "UTC0", 1);
+TEST(ProgramTest, TheSystemWallClockReadsUniversalTimeWhateverTheZone) {
+  setenv("TZ", "Asia/Kathmandu", 1);
   tzset();
   std::time_t before = std::time(nullptr);
   SYSTEMTIME t = SystemWallClock();

@@ -44,6 +44,12 @@ constexpr PairLayout PairLayouts[4] = {
     {420, 423, 424, &LocationDialogState::workingLatitude, 87.0, -87.0, 0.01},
 };
 
+// The system's zone brings its own daylight saving: the check box is for a fixed zone only.
+void EnableDaylightSavingForTheZone(HWND dialog) {
+  const LRESULT zone = SendDlgItemMessage(dialog, ZoneListId, CB_GETCURSEL, 0, 0);
+  EnableWindow(GetDlgItem(dialog, DaylightSavingId), zone != SystemZoneEntry);
+}
+
 BOOL InitLocationDialog(HWND dialog) {
   LocationDialogState& s = LocationDialog;
   s.ActiveSpinPair = 0;
@@ -52,6 +58,7 @@ BOOL InitLocationDialog(HWND dialog) {
   s.workingLongitude = s.place.longitude;
   s.workingLatitude = s.place.latitude;
   FillZoneList(dialog, s.place);
+  EnableDaylightSavingForTheZone(dialog);
   for (std::size_t i = 0; i < s.pairs.size(); ++i) {
     const PairLayout& p = PairLayouts[i];
     InitSpinPair(s.pairs[i], dialog, p.editId, p.upId, p.downId, &(s.*p.value), p.maximum, p.minimum, p.step);
@@ -145,6 +152,9 @@ BOOL DLGTZONE(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           return CloseDialogWithHelp(dialog, 1, s.LocationHelpOpened);
         case IDCANCEL:
           return CloseDialogWithHelp(dialog, 0, s.LocationHelpOpened);
+        case ZoneListId:
+          EnableDaylightSavingForTheZone(dialog);
+          return FALSE;
         default:
           return FALSE;
       }

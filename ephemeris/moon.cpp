@@ -13,6 +13,8 @@ constexpr double KilometresPerAu = 149597870.7;
 constexpr double EarthRadius = 6378.14;  // kilometres, equatorial
 constexpr double MoonRadius = 1737.4;
 constexpr double HorizonRefraction = 34.0 / 60;  // degrees
+// The moon's hour angle turns once in a lunar day of about 24 h 50 min.
+constexpr double SecondsPerDegreeOfMoonHourAngle = 89400.0 / 360;
 constexpr double TtMinusTai = 32.184;  // seconds
 
 // Terrestrial Time minus Universal Time in seconds where no leap seconds tell it: the
@@ -107,9 +109,12 @@ double MoonLimbAltitude(double julianDay, double longitude, double latitude) {
 }  // namespace
 
 MoonEvents ComputeMoonEvents(const SolarState& state, const ZoneClock& zone) {
-  const LocalDateEvents day = RiseAndSetOnLocalDate(state.julianDay, zone, [&](double julianDay) {
-    return -MoonLimbAltitude(julianDay, state.longitude, state.latitude);
-  });
+  const double latitude = state.latitude, longitude = state.longitude;
+  const RisingBody moon{
+      [=](double julianDay) { return -MoonLimbAltitude(julianDay, longitude, latitude); },
+      [=](double julianDay) { return ComputeMoonPlace(julianDay).greenwichHourAngle + longitude; },
+      SecondsPerDegreeOfMoonHourAngle};
+  const LocalDateEvents day = RiseAndSetOnLocalDate(state.julianDay, zone, moon);
   MoonEvents events;
   if (HasEvent(day.rise)) events.riseHours = day.rise;
   if (HasEvent(day.set)) events.setHours = day.set;

@@ -32,11 +32,16 @@ struct DaySearch {
 // half a second.
 DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude, double longitude);
 
-// Degrees a body lies below its rising-and-setting altitude at a Julian Day (Universal Time):
-// positive when it is down, 0 at rising or setting.
-using Depression = std::function<double(double julianDay)>;
-// The same search for any body that rises and sets about once a day.
-DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, const Depression& depression);
+// A body that rises and sets about once a day, for the same search: how far it lies below its
+// rising-and-setting altitude (degrees, positive when it is down, 0 at rising or setting) and
+// its local hour angle (degrees), each at a Julian Day in Universal Time, and how many seconds
+// its hour angle takes to turn by a degree.
+struct RisingBody {
+  std::function<double(double julianDay)> depression;
+  std::function<double(double julianDay)> hourAngle;
+  double secondsPerDegree;
+};
+DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, const RisingBody& body);
 
 // A body's first rise and set on the local date of julianDay, in local clock hours (NoEvent
 // where the day has none), and whether it was up as the day began.
@@ -45,4 +50,4 @@ struct LocalDateEvents {
   double set = NoEvent;
   bool upAtStart = false;
 };
-LocalDateEvents RiseAndSetOnLocalDate(double julianDay, const ZoneClock& zone, const Depression& depression);
+LocalDateEvents RiseAndSetOnLocalDate(double julianDay, const ZoneClock& zone, const RisingBody& body);

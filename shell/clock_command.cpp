@@ -10,8 +10,8 @@
 
 int RunClock(const ClockOptions& options) {
   // It says itself why there is no display or no desktop module. Nothing is lost when the
-  // display goes away under the clock.
-  if (!plat::desktop::LoadAndInstall(options.zoom, [] { SaveSettingsAtExit(Shell.MainWindow); })) return 1;
+  // display goes away under the clock: the ending runs then, unless it already ran.
+  if (!plat::desktop::LoadAndInstall(options.zoom, [] { EndingSequence(Shell.MainWindow); })) return 1;
   plat::ProgramStart start = plat::StartProgram(0, nullptr, "lumivane");
   start.commandLine = options.commandLine;
   if (!start.lockProblem.empty())

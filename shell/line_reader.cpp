@@ -1,7 +1,9 @@
 #include "shell/line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ios>
 #include <utility>
 
 namespace {
@@ -17,6 +19,18 @@ LineReader::LineReader(std::istream& in, std::size_t limit, std::function<void()
 
 bool LineReader::Fill() {
   if (ended_) return false;
+  // The file buffer throws when a read fails, whatever the stream's exception mask.
+  try {
+    errno = 0;
+    return FillFromStream();
+  } catch (const std::ios_base::failure&) {
+    failure_ = errno ? std::strerror(errno) : "read error";
+  }
+  ended_ = true;
+  return false;
+}
+
+bool LineReader::FillFromStream() {
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
@@ -49,6 +63,7 @@ LineReader::Result LineReader::Next(std::string_view& line) {
     }
     if (unread.size() > limit_) break;
     if (!Fill()) {  // the last line may lack its newline
+      if (!failure_.empty()) return Result::Unreadable;
       if (begin_ == end_) return Result::End;
       line = std::string_view(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;

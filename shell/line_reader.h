@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ bool IsBlankLine(std::string_view line);
 
 class LineReader {
  public:
-  enum class Result { Line, TooLong, End };
+  // Unreadable: the stream failed (a directory, a closed descriptor); Failure() says why.
+  enum class Result { Line, TooLong, End, Unreadable };
 
   // beforeWait runs before a read that may block for more input, so that answers to the
   // lines read so far can go out first.
@@ -22,10 +24,12 @@ class LineReader {
   // The next line, without its newline; valid until the next call. A line longer than the
   // limit gives TooLong, unless it was blank: then it reads as an empty line.
   Result Next(std::string_view& line);
+  const std::string& Failure() const { return failure_; }
 
  private:
-  // Appends what the stream has to the buffer; false at its end.
+  // Appends what the stream has to the buffer; false at its end or when it cannot be read.
   bool Fill();
+  bool FillFromStream();
   // Reads past the rest of a line longer than the limit.
   Result PassOverlongLine(std::string_view& line);
 
@@ -36,4 +40,5 @@ class LineReader {
   std::size_t begin_ = 0;  // unread text is [begin_, end_)
   std::size_t end_ = 0;
   bool ended_ = false;
+  std::string failure_;  // why the stream could not be read; empty while it could
 };

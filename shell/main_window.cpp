@@ -40,25 +40,28 @@ void StepPanelMode() {
   SendMessage(Shell.MapViewWindow, RedrawMapViewMessage, 0, 0);
 }
 
-// Set once the ending sequence ran for the window now open: the session's end runs it when it
-// asks, and the window's destruction that follows must not save (or report a failure) again.
+// Saves the settings when the user chose "Save settings on exit", saying on standard error
+// when they could not be saved. Nothing before the window exists.
+void SaveSettingsAtExit(HWND window) {
+  if (Settings.SaveOnExit != 1 || !window) return;
+  std::string error;
+  if (!SaveSettings(window, error) && !SaidWhenRead(error))
+    std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
+}
+
+// Set once the ending sequence ran for the window now open: whichever of the session's end,
+// the display's loss and the window's destruction comes first runs it, and the others that
+// follow must not save (or report a failure) again.
 bool Ended = false;
 
-// What the program does before it ends, or before it lets the system end.
+}  // namespace
+
 void EndingSequence(HWND window) {
   if (Ended) return;
   Ended = true;
   FreeDigitStrip();
   SaveSettingsAtExit(window);
   if (Shell.HelpOpened == 1) WinHelp(window, HelpFileName, HELP_QUIT, 0);
-}
-
-}  // namespace
-
-void SaveSettingsAtExit(HWND window) {
-  if (Settings.SaveOnExit != 1 || !window) return;
-  std::string error;
-  if (!SaveSettings(window, error)) std::cerr << "lumivane: the settings could not be saved: " << error << "\n";
 }
 
 void ApplyFrameForm(HWND window, const RECT& rect) {

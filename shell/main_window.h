@@ -21,9 +21,10 @@ plat::LRESULT WNDPROC(plat::HWND window, plat::UINT message, plat::WPARAM wParam
 // rectangle less the caption and the status bar (left, top, right, bottom).
 void ApplyFrameForm(plat::HWND window, const plat::RECT& rect);
 
-// Saves the settings when the user chose "Save settings on exit", saying on standard error
-// when they could not be saved. Nothing before the window exists.
-void SaveSettingsAtExit(plat::HWND window);
+// What the program does before it ends, or before it lets the system end: frees the
+// DigitStrip, saves at exit and closes help. It runs once for the window now open, whatever
+// comes first (the session's end, the display's loss, the window's destruction).
+void EndingSequence(plat::HWND window);
 
 // Lays the window out again for the current ShowTitle, keeping its top-left corner and the
 // map view's size.

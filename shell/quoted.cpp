@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/files/utf8.h"
+
 namespace {
 
 constexpr std::size_t ShownCharacters = 60;
@@ -9,18 +11,9 @@ constexpr std::size_t ShownCharacters = 60;
 // The length of the well-formed UTF-8 sequence at the start of text that encodes a printable
 // character (not a C1 control, which some terminals take as the start of a command), or 0.
 std::size_t PrintableUtf8(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || text.size() < length) return 0;
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = code >= smallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-  return valid && code >= 0xA0 ? length : 0;
+  char32_t code = 0;
+  const std::size_t length = plat::Utf8Sequence(text, code);
+  return code >= 0xA0 ? length : 0;
 }
 
 }  // namespace

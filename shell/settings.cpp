@@ -36,10 +36,14 @@ std::string Formatted(const char* format, Values... values) {
 const char* const Section = "Lumivane";
 constexpr int ValueSize = 127;
 
+// Why the profile could not be read, as said when it was read.
+std::string ReadProblemSaid;
+
 // The profile, read once for all keys; a file that cannot be read is said in one line and the
 // settings keep their defaults.
 ProfileView ReadProfile() {
   ProfileView profile = ProfileView::Read();
+  ReadProblemSaid = profile.Error();
   if (!profile.Error().empty()) std::cerr << "lumivane: " << profile.Error() << "\n";
   return profile;
 }
@@ -128,8 +132,9 @@ bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
 // written: the line as found stays, or, when the values are not the ones found, the key is
 // left as it is (nothing).
 std::optional<std::string> LocationText(const LocationSettings& place) {
-  // A place that follows the system's zone keeps the offset in force too, for builds that don't.
-  const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalClockNow());
+  // A place that follows the system's zone keeps the offset in force too, for builds that don't;
+  // read from the system clock itself, since the last save can come after the window layer ends.
+  const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalNow());
   std::string text = Formatted("% 5.2lf  % 5.2lf ", place.longitude, place.latitude) + ZoneText(zone.zoneHours) +
                      Formatted(" %x", unsigned(zone.daylightSaving));
   if (text.size() < std::size_t(ValueSize)) return text;
@@ -189,11 +194,13 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   std::vector<ProfileChange> changes;
   std::string position;
   if (!Shell.Minimized) {
-    RECT r;
-    GetWindowRect(mainWindow, &r);
-    // The stored rectangle is always the titled form's.
-    if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
-    Settings.WindowRect = r;
+    // The window's last known rectangle when it is gone: never an empty one.
+    RECT r = Settings.WindowRect;
+    if (GetWindowRect(mainWindow, &r)) {
+      // The stored rectangle is always the titled form's.
+      if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
+      Settings.WindowRect = r;
+    }
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }
@@ -213,5 +220,7 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   error = LastProfileError();
   return false;
 }
+
+bool SaidWhenRead(const std::string& error) { return !error.empty() && error == ReadProblemSaid; }
 
 LocationSettings ReadSavedLocation() { return SavedPlace(ReadProfile(), UniversalNow()); }

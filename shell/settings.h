@@ -24,5 +24,9 @@ void LoadSettings(plat::RECT& rect);
 // it changed). On failure, error says why, naming the file; what could be written is written.
 bool SaveSettings(plat::HWND mainWindow, std::string& error);
 
+// Whether error is what was said when the profile was read (a file that is no profile): a
+// save that fails for it need not say it again.
+bool SaidWhenRead(const std::string& error);
+
 // The "Location" key alone, over the defaults, as the command-line tools take it.
 LocationSettings ReadSavedLocation();

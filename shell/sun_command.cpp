@@ -128,6 +128,13 @@ int RunStdin(const SunCommandContext& context) {
   for (long number = 1; written; ++number) {
     const LineReader::Result read = lines.Next(line);
     if (read == LineReader::Result::End) break;
+    if (read == LineReader::Result::Unreadable) {
+      writeAnswers();
+      context.err << "lumivane sun: cannot read standard input: " << lines.Failure() << "\n";
+      return 1;
+    }
+    // An editor may begin the input with a UTF-8 byte-order mark.
+    if (number == 1 && read == LineReader::Result::Line && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     if (read == LineReader::Result::Line && IsBlankLine(line)) continue;
     std::int64_t clock = 0;
     LocationSettings place;

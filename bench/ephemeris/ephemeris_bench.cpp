@@ -49,9 +49,8 @@ void BM_SunriseSunset(benchmark::State& state, SolarState s) {
 }
 BENCHMARK_CAPTURE(BM_SunriseSunset, MidLatitude, DayStart(1994, 3, 21, 50));
 BENCHMARK_CAPTURE(BM_SunriseSunset, NearPolarLimit, DayStart(2002, 11, 13, -69));
-// The most evaluations found over a year of latitudes: the sun grazing the horizon, both
-// halves hitting the secant bound and falling back to bisection.
-BENCHMARK_CAPTURE(BM_SunriseSunset, WorstCase, DayStart(2002, 5, 27, -69.25));
+// The sun grazing the horizon.
+BENCHMARK_CAPTURE(BM_SunriseSunset, Grazing, DayStart(2002, 5, 27, -69.25));
 
 // 10,000 --stdin lines through the whole command.
 void BM_StdinTenThousandLines(benchmark::State& state) {

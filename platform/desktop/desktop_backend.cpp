@@ -223,8 +223,9 @@ class DesktopBackend final : public Backend {
 std::unique_ptr<DesktopBackend> Installed;
 void (*SaveWhenDisplayLost)() = nullptr;
 
-// Ends the program in order once the display is gone: the program saves, the signal
-// watcher is joined, and no exit handler runs (they would talk to the dead display).
+// Ends the program in order once the display is gone, on the program's thread: the program
+// saves, and no exit handler runs (they would talk to the dead display). The signal watcher
+// is not joined: it may be waiting for good where it met the broken connection.
 void EndWithoutDisplay() {
   static bool ending = false;
   if (!ending) {
@@ -232,7 +233,6 @@ void EndWithoutDisplay() {
     if (Installed) Installed->LoseDisplay();
     if (SaveWhenDisplayLost) SaveWhenDisplayLost();
     std::fputs(DisplayLost, stderr);
-    StopWatchingSignals();
   }
   std::fflush(nullptr);
   _exit(1);

@@ -13,8 +13,9 @@ namespace plat::desktop {
 void IgnoreLateWakeups();
 
 // Xlib calls `ended` when the connection to the display breaks (the X server ended or the
-// connection dropped). It must not return: Xlib would end the program itself, with every
-// exit handler, while a thread still runs.
+// connection dropped), on the thread that calls this; any other thread that meets the break
+// waits for good. It must not return: Xlib would end the program itself, with every exit
+// handler, while a thread still runs.
 void WhenConnectionLost(void (*ended)());
 
 }  // namespace plat::desktop

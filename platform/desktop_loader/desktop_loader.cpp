@@ -9,6 +9,7 @@
 
 #include "lumivane_version.h"
 #include "platform/desktop/module.h"
+#include "platform/desktop_loader/module_file.h"
 #include "platform/window/program.h"
 
 namespace plat::desktop {
@@ -41,6 +42,11 @@ bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
         LUMIVANE_MODULE_DIR_FROM_PROGRAM + "); 'lumivane sun' and 'lumivane snapshot' work without it");
     return false;
   }
+  // A damaged file would crash the loader rather than be refused by it.
+  if (const std::string problem = ModuleFileProblem(path->string()); !problem.empty()) {
+    Say("cannot load the clock's desktop module " + path->string() + ": " + problem + "; reinstall Lumivane");
+    return false;
+  }
   // The module binds its own symbols at load (it is linked with -z now), so that one that does
   // not fit the program fails here with a reason; the libraries it brings bind theirs lazily,
   // as they would under a program linked to them: binding all of them now costs the start.
@@ -52,7 +58,8 @@ bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
   const auto version = Entry<ModuleVersion>(module, ModuleVersionSymbol);
   const auto install = Entry<ModuleInstall>(module, ModuleInstallSymbol);
   uninstall = Entry<ModuleUninstall>(module, ModuleUninstallSymbol);
-  if (!version || !install || !uninstall || std::string(version()) != LumivaneVersion) {
+  const char* const versionOfModule = version ? version() : nullptr;
+  if (!versionOfModule || !install || !uninstall || std::string(versionOfModule) != LumivaneVersion) {
     Say(path->string() + " is not the desktop module of Lumivane " + LumivaneVersion);
     uninstall = nullptr;
     return false;

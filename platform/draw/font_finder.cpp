@@ -77,16 +77,19 @@ std::vector<std::string> FontconfigInputs() {
 
 FontFinder::FontFinder(std::string keptAt) : keptAt_(std::move(keptAt)) {}
 
-std::optional<FontFile> FontFinder::Find(const FontRequest& request) {
+std::optional<FontFile> FontFinder::Find(const FontRequest& request, const Usable& usable) {
   if (!read_) {
     read_ = true;
     if (!keptAt_.empty()) kept_ = ReadFontChoices(keptAt_);
     if (kept_ && !kept_->StillHold()) kept_.reset();
   }
   if (kept_)
-    if (std::optional<FontFile> file = kept_->Find(request)) return file;
+    if (std::optional<FontFile> file = kept_->Find(request)) {
+      if (!usable || usable(*file)) return file;
+      kept_.reset();  // the kept choices are not to be trusted: all are made afresh
+    }
   std::optional<FontFile> found = AskFontconfig(request);
-  if (!found) return std::nullopt;
+  if (!found || (usable && !usable(*found))) return std::nullopt;
   if (!kept_) {
     kept_.emplace();
     kept_->environment = FontconfigEnvironment();

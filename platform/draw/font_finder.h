@@ -2,6 +2,7 @@
 // hold, else through fontconfig, keeping what it chose for the next run. Internal.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ namespace plat::draw {
 class FontFinder {
  public:
   explicit FontFinder(std::string keptAt);  // empty: nothing is kept
-  std::optional<FontFile> Find(const FontRequest& request);
+  // usable says whether a file can be drawn with (and may keep what it opened): a kept
+  // choice it refuses (cut short, not a font, not a regular file) is dropped, fontconfig is
+  // asked again and the kept choices are written afresh.
+  using Usable = std::function<bool(const FontFile&)>;
+  std::optional<FontFile> Find(const FontRequest& request, const Usable& usable = {});
 
  private:
   std::string keptAt_;

@@ -1,6 +1,9 @@
 #include "platform/draw/fonts.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -34,9 +37,19 @@ FontFinder& Finder() {
   return finder;
 }
 
-std::optional<FontFile> FindFontFile(const LOGFONT& font) {
-  return Finder().Find({font.lfFaceName[0] ? font.lfFaceName : "DejaVu Sans", font.lfWeight >= FW_BOLD,
-                        font.lfItalic != 0});
+std::optional<FontFile> FindFontFile(const LOGFONT& font, const FontFinder::Usable& usable) {
+  return Finder().Find(
+      {font.lfFaceName[0] ? font.lfFaceName : "DejaVu Sans", font.lfWeight >= FW_BOLD, font.lfItalic != 0}, usable);
+}
+
+// Looked at without waiting: opening a pipe to read waits for a writer.
+bool IsRegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status{};
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  close(fd);
+  return regular;
 }
 
 int CeilPixels(FT_Pos v) { return int((v + 63) >> 6); }
@@ -64,9 +77,16 @@ FontFace::~FontFace() = default;
 std::shared_ptr<FontFace> OpenFontFace(const LOGFONT& font) {
   std::shared_ptr<FontFace> result(new FontFace);
   result->face_ = std::make_unique<FontFace::FaceRecord>();
-  std::optional<FontFile> file = Library() ? FindFontFile(font) : std::nullopt;
   FT_Face& face = result->face_->face;
-  if (!file || FT_New_Face(Library(), file->path.c_str(), file->index, &face) != 0 || !FT_IS_SCALABLE(face)) {
+  // Opens the file's face when it is a scalable font; a pipe or a device is never opened by
+  // FreeType, which would wait on it or read it for ever.
+  auto opens = [&](const FontFile& file) {
+    if (face) FT_Done_Face(face);
+    face = nullptr;
+    if (!IsRegularFile(file.path)) return false;
+    return FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0 && FT_IS_SCALABLE(face);
+  };
+  if (!Library() || !FindFontFile(font, opens)) {
     SayNoFontOnce();
     return nullptr;
   }

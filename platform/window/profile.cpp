@@ -14,6 +14,7 @@
 #include "platform/files/private_folders.h"
 #include "platform/files/read_file.h"
 #include "platform/files/replace_file.h"
+#include "platform/files/utf8.h"
 
 namespace plat {
 namespace {
@@ -66,6 +67,19 @@ std::optional<mode_t> ExistingMode(const std::string& path) {
   return file.st_mode & 07777;
 }
 
+// What makes the file no text (a picture, random bytes, a file of another program): a NUL
+// byte or bytes that are no UTF-8. Nothing when it is text.
+const char* NotText(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t code = 0;
+    const std::size_t length = Utf8Sequence(text.substr(at), code);
+    if (length == 0) return "bytes that are not UTF-8 text";
+    if (code == 0) return "NUL bytes";
+    at += length;
+  }
+  return nullptr;
+}
+
 // The profile's lines. A missing file reads as empty; one that exists but cannot be read gives
 // nothing, so that a write never replaces content it could not see.
 std::optional<IniFile> ReadProfile(const std::string& path, std::string& error) {
@@ -80,6 +94,12 @@ std::optional<IniFile> ReadProfile(const std::string& path, std::string& error) 
   }
   if (text->starts_with("\xFF\xFE") || text->starts_with("\xFE\xFF")) {
     error = Reason(path, "written in UTF-16, which is not read; save it as UTF-8");
+    return std::nullopt;
+  }
+  if (const char* what = NotText(*text)) {
+    error = Reason(path, std::string("not a profile (") + what +
+                             "), so it is neither read nor written and no settings are saved; move it away, or "
+                             "point LUMIVANE_PROFILE at another file");
     return std::nullopt;
   }
   return IniFile::Parse(*text);

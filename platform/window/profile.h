@@ -22,7 +22,8 @@ constexpr std::size_t LargestProfile = std::size_t(1) << 20;
 class ProfileView {
  public:
   // A missing file reads as empty. Only a regular file is read, and without waiting: a pipe
-  // or a device at the path is refused, as is a file over LargestProfile or one in UTF-16.
+  // or a device at the path is refused, as is a file over LargestProfile, one in UTF-16 and
+  // one that is not text (a NUL byte, bytes that are no UTF-8). A write leaves those alone.
   static ProfileView Read();
 
   // The key's value, or nothing when the section, the key or a readable file is missing.

@@ -315,13 +315,25 @@ TEST_F(LocationDialogTest, TheSavedZoneIsSelectedAndAZoneOfTheUsersOwnIsKept) {
     EXPECT_EQ(LocationDialog.place.zoneHours, c.zoneHours);
     EXPECT_EQ(LocationDialog.place.systemZone, 0);
   }
+  // The system's zone brings its own daylight saving: the check box waits for a fixed zone.
   SetObserverPlace({.zoneHours = 2.0, .systemZone = 1});
   LRESULT selected = -1;
+  bool savingWhileSystem = true, savingWhileFixed = false;
   Run({[&] {
     selected = Selection(ZoneList);
+    savingWhileSystem = IsWindowEnabled(GetDlgItem(Dialog(), DaylightSaving));
+    for (int i = 0; i < 5; ++i) headless::PressKey(VK_TAB);  // Cancel, Help, the two fields, the list
+  }, [&] {
+    headless::PressKey(VK_DOWN);
+  }, [&] {
+    savingWhileFixed = IsWindowEnabled(GetDlgItem(Dialog(), DaylightSaving));
+    headless::PressKey(VK_UP);
+  }, [&] {
     Click(IDOK);
   }});
   EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(savingWhileSystem);
+  EXPECT_TRUE(savingWhileFixed);
   EXPECT_EQ(LocationDialog.place.systemZone, 1);
 }
 

@@ -135,7 +135,8 @@ TEST_F(SystemZoneTickTest, TheOffsetInForceAtTheDisplayedMomentIsUsed) {
     EXPECT_EQ(followed.daylightSaving, c.saving) << c.local;
     // The same as the fixed zone with the flag in force then, and at sunrise.
     EXPECT_EQ(followed.universalHours, Tick(c.local, 0, 1.0, c.saving).universalHours) << c.local;
-    EXPECT_EQ(followed.sunriseHours, Tick(c.local, 0, 1.0, c.savingAtSunrise).sunriseHours) << c.local;
+    // Searched from another Universal midnight on the day clocks change, to within a second.
+    EXPECT_NEAR(followed.sunriseHours, Tick(c.local, 0, 1.0, c.savingAtSunrise).sunriseHours, 1.0 / 3600) << c.local;
   }
   // Without the system's rules a place that follows them keeps its stored zone.
   InstallSystemZoneRules(nullptr);

@@ -134,14 +134,14 @@ TEST(SunriseSunset, ADaySearchTakesFewEvaluations) {
       const std::int64_t start = std::int64_t(day) * 86400 + 1000000000;
       worst = std::max(worst, SearchRiseAndSet(start, start + 86400, latitude, 30).evaluations);
     }
-  // Hourly samples and a short refinement of each event; a graze adds its nearest approach.
-  EXPECT_LE(worst, 100);
+  // The day's ends and its two or three culminations, and a short refinement of each event.
+  EXPECT_LE(worst, 40);
 }
 
-TEST(SunriseSunset, ASunThatDipsBelowTheHorizonBetweenHourlySamplesIsSeen) {
-  // Midsummer night near the polar circle at longitude 7.5: the sun is lowest near 23:30 UT,
-  // halfway between two hours. At the latitude where its lowest point lies just below the
-  // setting altitude, the day holds a brief set and rise that hourly samples alone would miss.
+TEST(SunriseSunset, ASunThatBarelyDipsBelowTheHorizonIsSeen) {
+  // Midsummer night near the polar circle at longitude 7.5: the sun is lowest near 23:30 UT.
+  // At the latitudes where its lowest point lies just below the setting altitude, the day
+  // holds a brief set and rise, minutes apart.
   const std::int64_t start = 1781913600;  // 2026-06-20 00:00 UT
   const double longitude = 7.5;
   int found = 0;

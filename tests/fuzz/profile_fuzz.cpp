@@ -112,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char buffer[8];
   const int copied = GetProfileString(section.c_str(), key.c_str(), "default", buffer, sizeof buffer);
   Check(copied >= 0 && copied < int(sizeof buffer) && buffer[copied] == '\0');
-  // A file in UTF-16 is not read at all.
-  const bool utf16 = file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF");
+  // A file in UTF-16, or one that is no text, is not read at all, and says why.
+  const bool unread = !ProfileView::Read().Error().empty();
   if (section.find('\0') == std::string::npos && key.find('\0') == std::string::npos) {
-    const std::string found = utf16 ? "default" : ini.Get(section, key).value_or("default");
+    const std::string found = unread ? "default" : ini.Get(section, key).value_or("default");
     const std::string expected = found.substr(0, sizeof buffer - 1);
     Check(std::string(buffer, std::size_t(copied)) == expected);
   }

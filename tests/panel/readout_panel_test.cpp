@@ -97,6 +97,25 @@ TEST_F(ReadoutPanelTest, PolarDaysShowOneTextInPlaceOfRiseAndSet) {
   }
 }
 
+// A date near the polar circles with a rise but no set, or the other way round: the missing
+// event's row says so in text, the other keeps its figure.
+TEST_F(ReadoutPanelTest, ADayWithoutOneEventSaysSoInItsRow) {
+  Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
+  SolarState state = SampleState();
+  state.sunsetHours = NoEvent;
+  EXPECT_TRUE(DrawReadoutPanel(canvas.dc(), View, state, 6));
+  EXPECT_TRUE(FigureAt(canvas, X0, Y0 + 16, {0, 6, 4, 5}));
+  EXPECT_TRUE(LabelBoxAt(canvas, X0 - 2, Y0 + 32, 83, " No Set"));
+  ExpectMapAround(canvas, 3);
+
+  Canvas other(CanvasWidth, CanvasHeight, MapColour);
+  state = SampleState();
+  state.sunriseHours = NoEvent;
+  EXPECT_TRUE(DrawReadoutPanel(other.dc(), View, state, 6));
+  EXPECT_TRUE(LabelBoxAt(other, X0 - 2, Y0 + 16, 83, " No Rise"));
+  EXPECT_TRUE(FigureAt(other, X0, Y0 + 32, {2, 0, 3, 0}));
+}
+
 TEST_F(ReadoutPanelTest, SunriseAtMidnightIsAFigureNotPolar) {
   Canvas canvas(CanvasWidth, CanvasHeight, MapColour);
   SolarState state = SampleState();

@@ -2,6 +2,7 @@
 // within its limits, and the Location dialog shows every field cut to fit.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dialogs/spin_pair.h"
@@ -20,8 +21,8 @@ using HostileProfileTest = ClockTest;
 
 TEST_F(HostileProfileTest, TheClockStartsOnTheScreenAndTheLocationDialogShowsEveryField) {
   std::string lines = "Junk=" + std::string(100000, 'x') + "\n";
-  lines += std::string("Nul=a\0b\0\n", 9);
-  lines += "Utf8=\xff\xfe\xc3(\xed\xa0\x80\n";
+  // (A NUL byte or bytes that are no UTF-8 make the file no profile: settings_test.cpp.)
+  lines += "Utf8=\xc3\xa9\xe2\x80\xae\xef\xbb\xbf\n";
   lines += "Position=-5000 -20 99999 2147483647\n";
   lines += "Location=1e308 -nan inf 1\n";
   lines += "General=3 2147483648 -1\n";
@@ -61,6 +62,10 @@ struct Placement {
   RECT placed;
   bool screenCorner;  // placed at the screen's bottom right instead
 };
+
+// Printed by its name: the default print shows the bytes of its pointers, and the test's name
+// in CTest would change from build to build.
+void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
 
 class HostilePositionTest : public ClockTest, public ::testing::WithParamInterface<Placement> {};
 

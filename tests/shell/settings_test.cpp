@@ -14,6 +14,7 @@
 #include "ephemeris/solar_tick.h"
 #include "platform/window/backend.h"
 #include "platform/zone/system_zone.h"
+#include "shell/main_window.h"
 #include "shell/system_menu.h"
 #include "shell/system_zone.h"
 #include "state/shell_settings.h"
@@ -333,6 +334,32 @@ TEST_F(SettingsTest, TheEndOfTheSessionSavesOnce) {
   EXPECT_FALSE(IsWindow(Shell.MainWindow));
 }
 
+// A logout: the session's end, then the display's loss while the program ends (its hook runs
+// the ending sequence). One save, of the window as it was, never of a window already gone.
+TEST_F(SettingsTest, TheDisplayLostAfterTheEndOfTheSessionSavesNothingMore) {
+  Start();
+  MoveWindow(Shell.MainWindow, 70, 40, 480, 280, TRUE);
+  const HWND main = Shell.MainWindow;
+  EXPECT_EQ(Watch(profile_, [&] {
+              EndSession();
+              Drain();
+              EndingSequence(main);
+            }).replacements,
+            1);
+  EXPECT_NE(ProfileText().find("Position=70 40 550 320\n"), std::string::npos) << ProfileText();
+}
+
+// A save for a window already gone writes its last known rectangle.
+TEST_F(SettingsTest, ASaveForAWindowGoneWritesItsLastKnownRectangle) {
+  Start();
+  MoveWindow(Shell.MainWindow, 70, 40, 480, 280, TRUE);
+  const HWND main = Shell.MainWindow;
+  DestroyWindow(main);
+  std::string error;
+  ASSERT_TRUE(SaveSettings(main, error)) << error;
+  EXPECT_NE(ProfileText().find("Position=70 40 550 320\n"), std::string::npos) << ProfileText();
+}
+
 TEST_F(SettingsTest, TheEndOfTheSessionReportsAFailedSaveOnce) {
   Profile("");  // a file where the profile's folder would have to be
   setenv("LUMIVANE_PROFILE", (profile_ / "lumivane.ini").c_str(), 1);
@@ -373,6 +400,23 @@ TEST_F(SettingsTest, AProfileThatCannotBeReadIsSaidInOneLine) {
   EXPECT_EQ(said, "lumivane: " + profile_.string() + ": not a regular file, so it is not read\n");
   EXPECT_EQ(MainRect().left, 50);
   SystemCommand(CmdSaveOnExit);  // nothing to say at the end
+}
+
+// A picture as the profile: one line at the start saying so, the defaults, and the file left
+// as it was at the end, with nothing more said.
+TEST_F(SettingsTest, AProfileThatIsNotTextIsSaidOnceAndNeverWritten) {
+  const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01", 20);
+  std::ofstream(profile_, std::ios::binary) << png;
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(MainRect().left, 50);
+  EndSession();
+  Drain();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "lumivane: " + profile_.string() +
+                      ": not a profile (bytes that are not UTF-8 text), so it is neither read nor written and no "
+                      "settings are saved; move it away, or point LUMIVANE_PROFILE at another file\n");
+  EXPECT_EQ(ProfileText(), png);
 }
 
 // A byte-order mark before the section hides nothing, and stays.

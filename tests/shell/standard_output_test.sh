@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real program's standard output: a full device is a failure said in one line, and a
-# picture written to /dev/stdout or "-" goes down the pipe, and "-" on a terminal is refused.
+# The real program's standard streams: a full device is a failure said in one line, a
+# picture written to /dev/stdout or "-" goes down the pipe, "-" on a terminal is refused, and
+# input that cannot be read (a folder, a closed descriptor) is said in one line with exit
+# code 1, never an abort.
 # Usage: standard_output_test.sh LUMIVANE
 set -uo pipefail
 lumivane=$1
@@ -35,6 +37,17 @@ code=$?
 [ "$code" -eq 1 ] && [[ "$said" == *"standard output is a terminal"* ]] ||
   fail "snapshot -o - on a terminal: exit code $code, said: $said"
 [ ! -e "$(dirname "$LUMIVANE_PROFILE")/-" ] || fail "snapshot -o - wrote a file named '-'"
+for input in / closed; do
+  if [ $input = closed ]; then
+    err=$("$lumivane" sun --stdin 2>&1 >/dev/null <&-)
+  else
+    err=$("$lumivane" sun --stdin 2>&1 >/dev/null <"$input")
+  fi
+  code=$?
+  [ "$code" -eq 1 ] || fail "sun --stdin from $input: exit code $code, expected 1; said: $err"
+  reason=$([ $input = closed ] && echo "Bad file descriptor" || echo "Is a directory")
+  [ "$err" = "lumivane sun: cannot read standard input: $reason" ] || fail "sun --stdin from $input said: $err"
+done
 
 rm -rf "$(dirname "$LUMIVANE_PROFILE")"
 exit $status

@@ -249,6 +249,16 @@ TEST(SunCommand, JsonNamesTheDaysEvents) {
     const Outcome r = Sun({"--at", c.at, "--lat", c.latitude, "--json"});
     EXPECT_NE(r.out.find(c.events), std::string::npos) << r.out;
   }
+  // Tromso on 16 May 2026: the sun sets at 00:09 the next day; this date has its rise alone.
+  const std::vector<std::string> tromso = {"--at", "2026-05-16T09:00:00", "--lon", "18.955", "--lat", "69.649",
+                                           "--zone", "1", "--dst", "1"};
+  std::vector<std::string> json = tromso;
+  json.push_back("--json");
+  const std::string line = Sun(json).out;
+  EXPECT_NE(line.find("\"sunsetHours\":null,"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"events\":\"noSunset\""), std::string::npos) << line;
+  const std::string report = Sun(tromso).out;
+  EXPECT_NE(report.find("Sunrise           01:27\nSunset            none this day\n"), std::string::npos) << report;
 }
 
 TEST(SunCommand, StdinAnswersGoodLinesAndNamesBadOnes) {
@@ -268,6 +278,15 @@ TEST(SunCommand, StdinAnswersGoodLinesAndNamesBadOnes) {
   EXPECT_FALSE(std::getline(lines, none));
   EXPECT_NEAR(JsonNumber(first, "sunsetHours"), 18.243, 0.0005);
   EXPECT_NEAR(JsonNumber(second, "sunriseHours"), 5.861, 0.0005);
+}
+
+// A byte-order mark that an editor put at the start is passed over; anywhere else it is no
+// part of a case.
+TEST(SunCommand, StdinPassesOverAByteOrderMarkAtTheStart) {
+  const Outcome r = Sun({"--stdin"}, "\xEF\xBB\xBF" "1994-03-21T00:00:00 0 50 0 0\n\xEF\xBB\xBF" "1994-03-21T00:00:00 0 50 0 0\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("lumivane sun: line 2: ", 0), 0u) << r.err;
+  EXPECT_NEAR(JsonNumber(r.out, "sunsetHours"), 18.243, 0.0005);
 }
 
 TEST(SunCommand, EachStdinLineIsAFirstTick) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +282,41 @@ TEST_F(ProfileTest, AUtf8ByteOrderMarkIsReadPastAndKeptWhileUtf16IsNeverWritten)
     EXPECT_FALSE(WriteProfileString("L", "k", "v"));
     EXPECT_EQ(FileText(), utf16);
   }
+}
+
+// A file that is no text (a picture, random bytes) is neither read nor ever written: a save
+// would append a section to it. The one line says what it holds and how to get past it.
+TEST_F(ProfileTest, AFileThatIsNotTextIsNeitherReadNorWritten) {
+  std::string random(5000, '\0');
+  std::uint32_t state = 31;
+  for (char& c : random) c = char((state = state * 1103515245 + 12345) >> 24);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* what;
+  } cases[] = {
+      {"a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "bytes that are not UTF-8 text"},
+      {"random bytes", random, "bytes that are not UTF-8 text"},
+      {"a NUL in a profile", std::string("[Lumivane]\nPosition=1 2 3 4\0\n", 29), "NUL bytes"},
+      {"Latin-1", "[Lumivane]\n; Z\xFCrich\nPosition=1 2 3 4\n", "bytes that are not UTF-8 text"},
+      {"an overlong slash", "[Lumivane]\nPosition=\xC0\xAF\n", "bytes that are not UTF-8 text"},
+      {"a surrogate", "[Lumivane]\nPosition=\xED\xA0\x80\n", "bytes that are not UTF-8 text"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.bytes);
+    EXPECT_EQ(Read("Lumivane", "Position"), "none") << c.name;
+    EXPECT_EQ(ProfileView::Read().Error(),
+              path_ + ": not a profile (" + c.what +
+                  "), so it is neither read nor written and no settings are saved; move it away, or point "
+                  "LUMIVANE_PROFILE at another file")
+        << c.name;
+    EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "5 6 7 8")) << c.name;
+    EXPECT_EQ(FileText(), c.bytes) << c.name;
+  }
+  // UTF-8 beyond ASCII is text.
+  WriteFile("[Lumivane]\n; Z\xC3\xBCrich \xF0\x9F\x8C\x85\nPosition=1 2 3 4\n");
+  EXPECT_EQ(Read("Lumivane", "Position"), "1 2 3 4");
+  EXPECT_EQ(ProfileView::Read().Error(), "");
 }
 
 // A write's several changes make one new file: all of them are made, or none.

@@ -35,20 +35,26 @@ constexpr double SecondsPerDegreeOfHourAngle = 240;  // the sun's hour angle tur
 
 struct Sampler {
   double origin;  // Universal seconds since 1970 that t = 0 stands for
-  double latitude, longitude;
+  const RisingBody& body;
   int evaluations = 0;
   double JulianDay(double t) const { return UnixEpochJulianDay + (origin + t) / SecondsPerDay; }
   double operator()(double t) {
     ++evaluations;
-    return SunDepression(JulianDay(t), latitude, longitude);
+    return body.depression(JulianDay(t));
   }
-  // The sun's local hour angle in degrees.
-  double HourAngle(double t) const {
-    double distance = 0, rightAscension = 0, declination = 0;
-    ComputeSunPosition(JulianDay(t), distance, rightAscension, declination);
-    return ComputeSiderealTime(JulianDay(t)) * 15 + longitude - rightAscension;
-  }
+  double HourAngle(double t) const { return body.hourAngle(JulianDay(t)); }
 };
+
+// The sun seen from the place, for the day's search.
+RisingBody TheSun(double latitude, double longitude) {
+  return {[=](double julianDay) { return SunDepression(julianDay, latitude, longitude); },
+          [=](double julianDay) {
+            double distance = 0, rightAscension = 0, declination = 0;
+            ComputeSunPosition(julianDay, distance, rightAscension, declination);
+            return ComputeSiderealTime(julianDay) * 15 + longitude - rightAscension;
+          },
+          SecondsPerDegreeOfHourAngle};
+}
 
 // A crossing inside [a, b], whose values differ in sign: regula falsi with the Illinois
 // halving, so both ends close in and the bracket is never lost.
@@ -75,8 +81,12 @@ double Crossing(Sampler& f, double a, double fa, double b, double fb) {
 }  // namespace
 
 DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude, double longitude) {
+  return SearchRiseAndSet(start, end, TheSun(latitude, longitude));
+}
+
+DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, const RisingBody& body) {
   DaySearch day;
-  Sampler f{double(start), latitude, longitude};
+  Sampler f{double(start), body};
   const double length = double(end - start);
   // The sun's altitude climbs from its lower culmination to its upper one and falls back: between
   // two culminations it crosses the horizon once at most. The day is cut at its culminations,
@@ -84,7 +94,7 @@ DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude
   // holds one event. A sun that only grazes the horizon is caught at its culmination itself.
   std::vector<double> t{0};
   const double toNext = 180 - std::fmod(std::fmod(f.HourAngle(0), 180) + 180, 180);
-  for (double at = toNext * SecondsPerDegreeOfHourAngle; at < length; at += 180 * SecondsPerDegreeOfHourAngle)
+  for (double at = toNext * body.secondsPerDegree; at < length; at += 180 * body.secondsPerDegree)
     t.push_back(at);
   t.push_back(length);
   std::vector<double> y;
@@ -104,23 +114,27 @@ DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude
 
 void ComputeSunriseSunset(SolarState& s) { ComputeSunriseSunset(s, ZoneClock(s.zoneHours, s.daylightSaving)); }
 
-void ComputeSunriseSunset(SolarState& s, const ZoneClock& zone) {
+LocalDateEvents RiseAndSetOnLocalDate(double julianDay, const ZoneClock& zone, const RisingBody& body) {
   // The record's moment to whole seconds, which is what the clock counts.
-  const auto moment = std::int64_t(std::llround((s.julianDay - UnixEpochJulianDay) * SecondsPerDay));
+  const auto moment = std::int64_t(std::llround((julianDay - UnixEpochJulianDay) * SecondsPerDay));
   const std::int64_t local = zone.LocalOf(moment);
   const std::int64_t midnight = (local >= 0 ? local : local - 86399) / 86400 * 86400;
-  const DaySearch day =
-      SearchRiseAndSet(zone.UniversalOf(midnight), zone.UniversalOf(midnight + 86400), s.latitude, s.longitude);
-  if (!HasEvent(day.sunrise) && !HasEvent(day.sunset)) {
-    s.sunriseHours = day.upAtStart ? PolarPositive : PolarNegative;
-    s.sunsetHours = day.upAtStart ? PolarNegative : PolarPositive;
-    return;
-  }
+  const DaySearch day = SearchRiseAndSet(zone.UniversalOf(midnight), zone.UniversalOf(midnight + 86400), body);
   const auto localHours = [&](double event) {
     if (!HasEvent(event)) return NoEvent;
     const double offset = OffsetHours(zone.OffsetAt(std::int64_t(std::floor(event))));
     return (event - double(midnight)) / 3600 + offset;
   };
-  s.sunriseHours = localHours(day.sunrise);
-  s.sunsetHours = localHours(day.sunset);
+  return {localHours(day.sunrise), localHours(day.sunset), day.upAtStart};
+}
+
+void ComputeSunriseSunset(SolarState& s, const ZoneClock& zone) {
+  const LocalDateEvents day = RiseAndSetOnLocalDate(s.julianDay, zone, TheSun(s.latitude, s.longitude));
+  if (!HasEvent(day.rise) && !HasEvent(day.set)) {
+    s.sunriseHours = day.upAtStart ? PolarPositive : PolarNegative;
+    s.sunsetHours = day.upAtStart ? PolarNegative : PolarPositive;
+    return;
+  }
+  s.sunriseHours = day.rise;
+  s.sunsetHours = day.set;
 }

@@ -1,6 +1,8 @@
 // The sunrise and sunset of the observer's local calendar date, or polar day or night.
 #pragma once
 
+#include <functional>
+
 #include "ephemeris/solar_state.h"
 #include "ephemeris/zone_clock.h"
 
@@ -29,3 +31,23 @@ struct DaySearch {
 // The first rise and set between two Universal moments (seconds since 1970), each to within
 // half a second.
 DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, double latitude, double longitude);
+
+// A body that rises and sets about once a day, for the same search: how far it lies below its
+// rising-and-setting altitude (degrees, positive when it is down, 0 at rising or setting) and
+// its local hour angle (degrees), each at a Julian Day in Universal Time, and how many seconds
+// its hour angle takes to turn by a degree.
+struct RisingBody {
+  std::function<double(double julianDay)> depression;
+  std::function<double(double julianDay)> hourAngle;
+  double secondsPerDegree;
+};
+DaySearch SearchRiseAndSet(std::int64_t start, std::int64_t end, const RisingBody& body);
+
+// A body's first rise and set on the local date of julianDay, in local clock hours (NoEvent
+// where the day has none), and whether it was up as the day began.
+struct LocalDateEvents {
+  double rise = NoEvent;
+  double set = NoEvent;
+  bool upAtStart = false;
+};
+LocalDateEvents RiseAndSetOnLocalDate(double julianDay, const ZoneClock& zone, const RisingBody& body);

@@ -7,6 +7,8 @@
 #include "map/base_map.h"
 #include "map/overlays.h"
 #include "map/projection.h"
+#include "map/sky_marks.h"
+#include "map/twilight.h"
 #include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
 #include "state/map_view_state.h"
@@ -28,7 +30,12 @@ class RowWriter {
       while (InRow() && dark_->right <= left) ++dark_;
       const bool darkHere = InRow() && dark_->left <= left;
       const int stop = darkHere ? std::min(right, dark_->right) : InRow() ? std::min(right, dark_->left) : right;
-      CopyPixels(row_ + left, source, stop - left, NightBrushColour, darkHere ? night_.mixMode : R2_NOP);
+      const std::uint8_t shade = darkHere ? Shade() : 0;
+      // In one row a shade darkens no column, every column, or every second one.
+      const bool evenDark = shade != 0 && IsDarkInShade(0, y_, shade);
+      const bool oddDark = shade != 0 && IsDarkInShade(1, y_, shade);
+      CopyPixels(row_ + left, source, stop - left, NightBrushColour, evenDark && oddDark ? night_.mixMode : R2_NOP);
+      if (evenDark != oddDark) DarkenEverySecond(left, stop, source, evenDark ? 0 : 1);
       source += stop - left;
       left = stop;
     }
@@ -36,6 +43,17 @@ class RowWriter {
 
  private:
   bool InRow() const { return dark_ != night_.runs.end() && dark_->y == y_; }
+  std::uint8_t Shade() const {
+    return night_.shades.empty() ? FullShade : night_.shades[std::size_t(dark_ - night_.runs.begin())];
+  }
+  // The columns of [left, right) whose parity is `parity`, darkened from `source`: the run
+  // mixed whole into a scratch row, then every second pixel taken from it.
+  void DarkenEverySecond(int left, int right, const COLORREF* source, int parity) {
+    thread_local std::vector<COLORREF> mixed;
+    mixed.resize(std::size_t(right - left));
+    CopyPixels(mixed.data(), source, right - left, NightBrushColour, night_.mixMode);
+    for (int x = left + ((left & 1) != parity); x < right; x += 2) row_[x] = mixed[std::size_t(x - left)];
+  }
   COLORREF* row_;  // indexed by frame column
   int y_;
   const Night& night_;
@@ -64,7 +82,8 @@ void TurnMapIntoFrame(HDC frameDc, HBITMAP map, int w, int h, int16_t rotationSh
   }
 }
 
-void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode) {
+void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_t panelMode,
+                  const MapExtrasState& extras) {
   if (!MapView.MapBitmap) return;
   const int w = client.right;
   const int h = client.bottom;
@@ -74,7 +93,10 @@ void ComposeFrame(const RECT& client, HDC target, SolarState& state, std::int16_
   // copy of a frame composed off screen would leave there, without the copy.
   const HDC frameDc = CreateClippedDC(target, client);
   if (!frameDc) return;
-  TurnMapIntoFrame(frameDc, MapView.MapBitmap, w, h, shift, NightOf(frameDc, client, state.declination));
+  Night night = NightOf(frameDc, client, state.declination);
+  if (extras.Twilight) SplitNightIntoTwilight(night, client, state.declination);
+  TurnMapIntoFrame(frameDc, MapView.MapBitmap, w, h, shift, night);
+  if (extras.SunAndMoon) DrawSkyMarks(frameDc, client, shift, ComputeSkyPlaces(state));
   DrawOverlays(frameDc, client, shift, state);
   DrawAccelerateMark(frameDc, client);
   DrawReadoutPanel(frameDc, client, state, panelMode);

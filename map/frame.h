@@ -7,11 +7,14 @@
 #include "ephemeris/solar_state.h"
 #include "map/night_shading.h"
 #include "platform/types.h"
+#include "state/map_extras.h"
 
 // Composes the frame for state.displayClock in a view with this client rectangle (left and top
-// 0) onto target, with the readout panel's selection panelMode, touching no pixel outside the
-// rectangle. Runs the solar tick on the record first. Does nothing while the base map is missing.
-void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state, std::int16_t panelMode);
+// 0) onto target, with the readout panel's selection panelMode and the extras chosen,
+// touching no pixel outside the rectangle. Runs the solar tick on the record first. Does
+// nothing while the base map is missing.
+void ComposeFrame(const plat::RECT& client, plat::HDC target, SolarState& state, std::int16_t panelMode,
+                  const MapExtrasState& extras = {});
 
 // Copies the W x H base map into the frame turned left by rotationShift columns, darkening
 // the night's pixels on the way: base columns rotationShift to W - 1 go to columns 0 onward,

@@ -3,6 +3,7 @@
 #include "map/base_map.h"
 #include "map/clock_step.h"
 #include "map/frame.h"
+#include "state/map_extras.h"
 #include "state/private_messages.h"
 #include "state/shell_state.h"
 #include "status_bar/status_line.h"
@@ -23,7 +24,7 @@ void DisarmTimer(HWND view) {
 void DrawFrame(HWND view, HDC target) {
   RECT client;
   GetClientRect(view, &client);
-  ComposeFrame(client, target, MapView.Solar, Shell.PanelMode);
+  ComposeFrame(client, target, MapView.Solar, Shell.PanelMode, MapExtras);
 }
 
 void Paint(HWND view) {

@@ -2,6 +2,7 @@
 // in the middle column, so the terminator depends only on the declination and the view size.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/draw/gdi.h"
@@ -12,6 +13,8 @@ constexpr plat::COLORREF NightBrushColour = plat::RGB(128, 128, 128);
 struct Night {
   std::vector<plat::RegionRun> runs;  // inside the view: rows from the top, runs from the left
   int mixMode = plat::R2_MASKPEN;     // of NightBrushColour over a night pixel
+  // Beside each run, the share of its pixels darkened (map/twilight.h); empty: all of them.
+  std::vector<std::uint8_t> shades;
 };
 
 // On a device of more than 16 colours each night pixel keeps only the top bit of each channel

@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # What building and running the program needs.
 LUMIVANE_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libfreetype-dev libfontconfig1-dev libpng-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig1-dev libpng-dev libgif-dev liberfa-dev fonts-dejavu-core
   libsdl2-dev libxrender-dev librsvg2-bin
 )
 

@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
@@ -24,7 +26,9 @@ const char* const Usage =
     "       lumivane sun [--at YYYY-MM-DDTHH:MM:SS] [--lon DEG] [--lat DEG] [--zone HOURS] [--dst 0|1]\n"
     "                    [--json] [--stdin]\n"
     "       lumivane snapshot [--at ...] [--size WxH] [--lon ...] [--lat ...] [--zone ...] [--dst ...]\n"
-    "                         [--panel N] [--noclip] [-o FILE.png]\n"
+    "                         [--panel N] [--noclip] [--twilight] [--marks]\n"
+    "                         [-o FILE.png]\n"
+    "       lumivane snapshot --from ... --to ... --step DURATION [...] -o FILE.gif | -o DIR/\n"
     "       lumivane --help | --version | --help-file\n"
     "The clock: \"noclip\" shows the map down to 87 degrees south; --zoom N (1 to 4) scales the\n"
     "window. Tab runs the clock accelerated or in real time, Space steps the readout panel, F1\n"
@@ -80,7 +84,8 @@ int RunCommandLine(const std::vector<std::string>& args, ClockEntry runClock) {
   if (first == "sun") return RunSunCommand({args.begin() + 1, args.end()}, StandardContext());
   if (first == "snapshot")
     return RunSnapshotCommand({args.begin() + 1, args.end()},
-                              {std::cout, std::cerr, UniversalNow, ReadSavedLocation, ::isatty(STDOUT_FILENO) == 1});
+                              {std::cout, std::cerr, UniversalNow, ReadSavedLocation, ::isatty(STDOUT_FILENO) == 1,
+                               ::isatty(STDERR_FILENO) == 1});
   std::string error;
   const auto options = ParseClockOptions(args, error);
   if (!options) {

@@ -89,22 +89,28 @@ bool InEphemerisYears(std::int64_t displayClock) {
 
 }  // namespace
 
+std::optional<std::int64_t> ParseMoment(std::string_view name, std::string_view value, std::string& error) {
+  const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
+  const std::optional<std::int64_t> clock = ParseLocalTime(value);
+  if (!clock) {
+    error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + EphemerisRange();
+    return std::nullopt;
+  }
+  if (!InEphemerisYears(*clock)) {
+    error = quoted() + ": the ephemeris computes local times from " + EphemerisRange() + " only";
+    return std::nullopt;
+  }
+  return clock;
+}
+
 OptionResult TakeMomentOption(std::string_view name, std::string_view value, MomentOptions& options,
                               std::string& error) {
   if (!IsMomentOption(name)) return OptionResult::NotMine;
   // Texts for errors only: a line of `sun --stdin` takes five options.
   const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
   if (name == "--at") {
-    options.displayClock = ParseLocalTime(value);
-    if (!options.displayClock) {
-      error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + EphemerisRange();
-      return OptionResult::Bad;
-    }
-    if (!InEphemerisYears(*options.displayClock)) {
-      error = quoted() + ": the ephemeris computes local times from " + EphemerisRange() + " only";
-      return OptionResult::Bad;
-    }
-    return OptionResult::Taken;
+    options.displayClock = ParseMoment(name, value, error);
+    return options.displayClock ? OptionResult::Taken : OptionResult::Bad;
   }
   if (name == "--dst") {
     const auto flag = ParseFlag(value);

@@ -25,6 +25,9 @@ std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int64_t> ParseLocalTime(std::string_view text);  // YYYY-MM-DDTHH:MM:SS
 std::optional<std::int16_t> ParseFlag(std::string_view text);       // 0 or 1
 
+// A local time of the ephemeris's years given as option `name`; on failure, error names it.
+std::optional<std::int64_t> ParseMoment(std::string_view name, std::string_view value, std::string& error);
+
 enum class OptionResult { NotMine, Taken, Bad };
 
 // Takes --at, --lon, --lat, --zone or --dst with its value; on Bad, error names the problem.

@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/moment_options.h"
 #include "shell/system_zone.h"
+#include "state/map_extras.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
 #include "state/step_table.h"
@@ -102,6 +103,23 @@ void ReadGeneralKey(const ProfileView& profile, unsigned int& flags) {
   Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, INT16_MIN, INT16_MAX));
 }
 
+// The extras' keys, each "1" when chosen; a key missing or not a number reads as off.
+struct ExtraKey {
+  const char* key;
+  std::int16_t MapExtrasState::*flag;
+};
+constexpr ExtraKey ExtraKeys[] = {{"Twilight", &MapExtrasState::Twilight}, {"SunAndMoon", &MapExtrasState::SunAndMoon}};
+
+void ReadExtraKeys(const ProfileView& profile) {
+  for (const ExtraKey& extra : ExtraKeys) {
+    char value[ValueSize];
+    ReadKey(profile, extra.key, "0", value);
+    int flag = 0;
+    std::sscanf(value, "%d", &flag);
+    MapExtras.*extra.flag = Settings.ExtrasStored.*extra.flag = flag != 0 ? 1 : 0;
+  }
+}
+
 bool SameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
@@ -142,6 +160,7 @@ RECT SaneWindowRect(const RECT& read) {
 
 int SetDefaults(RECT& rect) {
   Settings = {};
+  MapExtras = {};
   SetObserverPlace({});
   Step.StepIndex = 0;
   Shell.PanelMode = 0;
@@ -159,6 +178,7 @@ void LoadSettings(RECT& rect) {
   if (auto text = profile.Get(Section, "Location")) Settings.LocationAsFound = FoundLocation{*text, place};
   Settings.SystemZoneFound = profile.Get(Section, "SystemZone") ? 1 : 0;
   ReadGeneralKey(profile, flags);
+  ReadExtraKeys(profile);
   ClampStepIndex();
   Settings.WindowRect = rect;
   Shell.ShowTitle = Settings.TitleAtStart = (flags & 1) ? 1 : 0;
@@ -192,7 +212,13 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   if (Settings.SystemZoneFound) changes.push_back({Section, "SystemZone", systemZone ? "1" : "0"});
   const std::string general = Formatted("%x %d %d", flags, int(Step.StepIndex), int(Shell.PanelMode));
   changes.push_back({Section, "General", general.c_str()});
-  if (WriteProfileStrings(changes)) return true;
+  for (const ExtraKey& extra : ExtraKeys)
+    if (MapExtras.*extra.flag != Settings.ExtrasStored.*extra.flag)
+      changes.push_back({Section, extra.key, MapExtras.*extra.flag ? "1" : "0"});
+  if (WriteProfileStrings(changes)) {
+    Settings.ExtrasStored = MapExtras;
+    return true;
+  }
   error = LastProfileError();
   return false;
 }

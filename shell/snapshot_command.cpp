@@ -5,20 +5,15 @@
 #include <optional>
 #include <ostream>
 
-#include "ephemeris/solar_tick.h"
-#include "map/base_map.h"
-#include "map/frame.h"
 #include "map/projection.h"
 #include "map/view_limits.h"
-#include "panel/digit_strip.h"
-#include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
 #include "platform/files/replace_file.h"
-#include "platform/headless/headless.h"
-#include "platform/window/program.h"
 #include "shell/moment_options.h"
 #include "shell/output_check.h"
 #include "shell/quoted.h"
+#include "shell/snapshot_frames.h"
+#include "shell/time_lapse.h"
 #include "state/shell_state.h"
 
 using namespace plat;
@@ -27,12 +22,19 @@ namespace {
 
 const char* const SnapshotHelp =
     "usage: lumivane snapshot [--at YYYY-MM-DDTHH:MM:SS] [--size WxH] [--lon DEG] [--lat DEG]\n"
-    "                         [--zone HOURS] [--dst 0|1] [--panel N] [--noclip] [-o FILE.png]\n"
+    "                         [--zone HOURS] [--dst 0|1] [--panel N] [--noclip] [--twilight]\n"
+    "                         [--marks] [-o FILE.png]\n"
+    "       lumivane snapshot --from YYYY-MM-DDTHH:MM:SS --to YYYY-MM-DDTHH:MM:SS --step DURATION\n"
+    "                         [the options above but --at] -o FILE.gif | -o DIR/\n"
     "The map view's frame at a local clock time and place, as the window shows it, written as a\n"
     "PNG (default lumivane.png; \"-o -\" writes it to standard output, unless that is a\n"
     "terminal); defaults are the saved location, the current local time and the largest view.\n"
     "--panel N lays the readout panel's selection N (1 to 6) over the map; 0, the default,\n"
-    "shows none.\n";
+    "shows none. --twilight shades the civil, nautical and astronomical twilight between day\n"
+    "and night; --marks marks where the sun (yellow) and the moon (white) stand overhead.\n"
+    "With --from, --to and --step, a time-lapse: one frame a step from --from up to --to, as an\n"
+    "animated GIF, or as numbered PNGs (lumivane-000001.png, ...) in the folder DIR. DURATION\n"
+    "is whole numbers with units s, m, h, d or w: 30m, 6h, 1d, 1h30m. At most 100000 frames.\n";
 
 // The whole text as a decimal integer.
 std::optional<int> ParseInteger(std::string_view text) {
@@ -47,21 +49,6 @@ std::optional<int16_t> ParsePanelMode(std::string_view text) {
   const auto mode = ParseInteger(text);
   if (!mode || *mode < 0 || *mode > 6) return std::nullopt;
   return int16_t(*mode);
-}
-
-// The frame exactly as the map view composes it onto the screen: bitmaps made as on a size
-// change, then one frame through the solar tick.
-HBITMAP ComposeSnapshot(SIZE size, SolarState& state, int16_t panelMode) {
-  const RECT client{0, 0, size.cx, size.cy};
-  const HDC screen = CreateCompatibleDC(nullptr);
-  RebuildMapBitmaps(screen, client);
-  const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
-  const HBITMAP previous = SelectObject(screen, picture);
-  ComposeFrame(client, screen, state, panelMode);
-  SelectObject(screen, previous);
-  DeleteDC(screen);
-  FreeMapBitmaps();
-  return picture;
 }
 
 }  // namespace
@@ -81,6 +68,9 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
   bool noclip = false;
   std::string output = "lumivane.png";
   int16_t panelMode = 0;
+  MapExtrasState extras;
+  std::optional<std::int64_t> from, to, step;
+  bool outputGiven = false;
   auto fail = [&](const std::string& message) {
     context.err << "lumivane snapshot: " << message << "\n";
     return 2;
@@ -96,7 +86,12 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
       noclip = true;
       continue;
     }
-    if (name != "--size" && name != "-o" && name != "--panel" && !IsMomentOption(name))
+    if (name == "--twilight" || name == "--marks") {
+      (name == "--twilight" ? extras.Twilight : extras.SunAndMoon) = 1;
+      continue;
+    }
+    if (name != "--size" && name != "-o" && name != "--panel" && name != "--from" && name != "--to" &&
+        name != "--step" && !IsMomentOption(name))
       return fail("unknown option " + Quoted(name) + " (see lumivane snapshot --help)");
     if (i + 1 >= args.size()) return fail(name + ": missing value");
     const std::string& value = args[++i];
@@ -114,45 +109,67 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
     } else if (name == "-o") {
       if (value.empty()) return fail("-o: expected a file name");
       output = value;
+      outputGiven = true;
+    } else if (name == "--from" || name == "--to") {
+      std::string error;
+      const auto moment = ParseMoment(name, value, error);
+      if (!moment) return fail(error);
+      (name == "--from" ? from : to) = *moment;
+    } else if (name == "--step") {
+      step = ParseDuration(value);
+      if (!step)
+        return fail("--step " + Quoted(value) + ": expected a duration such as 30m, 6h, 1d or 1h30m, at most a century");
     } else {
       std::string error;
       if (TakeMomentOption(name, value, options, error) == OptionResult::Bad) return fail(error);
     }
   }
 
+  const bool timeLapse = from || to || step;
+  if (timeLapse) {
+    if (!from || !to || !step) return fail("a time-lapse takes all of --from, --to and --step");
+    if (options.displayClock) return fail("--at names one moment: a time-lapse takes --from and --to instead");
+  }
+  std::optional<TimeLapseForm> form;
+  long count = 1;
+  if (timeLapse) {
+    std::string error;
+    const auto frames = FrameCount({*from, *to, *step}, error);
+    if (!frames) return fail(error);
+    count = *frames;
+    if (!outputGiven) output = "lumivane.gif";
+    form = TimeLapseFormOf(output);
+    if (!form) return fail("-o " + Quoted(output) + ": a time-lapse is written to FILE.gif or to a folder DIR/");
+  }
+
   Shell.ClipSouth = noclip ? 0 : 1;
-  SolarTick = {};
   const LocationSettings place = PlaceOf(options, context.savedPlace);
-  std::string error;
-  const std::optional<std::int64_t> moment = DisplayClockFor(options, place, context.now(), error);
-  if (!moment) return fail(error);
-  SetObserverPlace(place);
-  SolarState state;
-  state.displayClock = *moment;
-  if (output == "-" && context.outIsTerminal) {
-    context.err << "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n";
-    return 1;
+  std::optional<std::int64_t> moment;
+  if (!timeLapse) {
+    std::string error;
+    moment = DisplayClockFor(options, place, context.now(), error);
+    if (!moment) return fail(error);
+    if (output == "-" && context.outIsTerminal) {
+      context.err << "lumivane snapshot: standard output is a terminal: send the picture to a file or a pipe\n";
+      return 1;
+    }
   }
-  // No window is shown: the platform runs on its virtual screen.
-  headless::Reset();
-  // The strip is held as from the main window's creation.
-  LoadDigitStrip(ProgramInstance());
-  const HBITMAP picture = ComposeSnapshot(size, state, panelMode);
-  FreeDigitStrip();
-  const std::optional<std::string> png = EncodePng(picture);
-  DeleteObject(picture);
+  SnapshotFrames frames(size, panelMode, extras);
   const std::string target = output == "-" ? "standard output" : Quoted(output);
-  if (!png) {
-    context.err << "lumivane snapshot: cannot write " << target << ": the PNG encoder failed\n";
-    return 1;
-  }
-  if (output == "-") {
+  std::optional<std::string> failure;
+  if (timeLapse) {
+    ProgressLine progress(context.err, context.errIsTerminal, "lumivane snapshot: frame ");
+    failure = WriteTimeLapse(frames, place, {*from, *to, *step}, count, output, *form, progress);
+  } else if (const std::optional<std::string> png = EncodePng(frames.At(*moment, place)); !png) {
+    failure = "the PNG encoder failed";
+  } else if (output == "-") {
     errno = 0;
     context.out << *png;
     return OutputArrived(context.out, context.err, "snapshot") ? 0 : 1;
+  } else {
+    // Written whole, or into a pipe or a device other than a terminal, so "-o /dev/stdout" works too.
+    failure = ReplaceFile(output, *png, StreamTarget::WriteInPlace);
   }
-  // Written whole, or into a pipe or a device other than a terminal, so "-o /dev/stdout" works too.
-  const std::optional<std::string> failure = ReplaceFile(output, *png, StreamTarget::WriteInPlace);
   if (failure) {
     context.err << "lumivane snapshot: cannot write " << target << ": " << *failure << "\n";
     return 1;

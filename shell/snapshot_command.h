@@ -1,4 +1,5 @@
-// `lumivane snapshot`: the map view's frame for a moment and place, written as a PNG.
+// `lumivane snapshot`: the map view's frame for a moment and place, written as a PNG, or the
+// frames of a span of time as an animated GIF or numbered PNGs.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@ struct SnapshotCommandContext {
   std::function<std::int64_t()> now;             // Universal seconds since 1970
   std::function<LocationSettings()> savedPlace;  // the profile's location
   bool outIsTerminal = false;                    // "-o -" refuses to write the picture there
+  bool errIsTerminal = false;                    // a time-lapse shows its progress on err
 };
 
 // The --size value "WxH", both numbers a size the map view can have.

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
+#include <span>
 
+#include "ephemeris/moon.h"
 #include "ephemeris/solar_tick.h"
 #include "shell/line_reader.h"
 #include "shell/output_check.h"
@@ -22,6 +24,16 @@ void AppendNumber(std::string& out, double value) {
   }
   char buffer[32];
   out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// ,"name":value for each field.
+void AppendNumberFields(std::string& out, std::span<const std::pair<const char*, double>> fields) {
+  for (const auto& [name, value] : fields) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    AppendNumber(out, value);
+  }
 }
 
 void AppendInteger(std::string& out, std::int64_t value) {
@@ -174,12 +186,7 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   };
   out += "{\"displayClock\":";
   AppendInteger(out, s.displayClock);
-  for (const auto& [name, value] : fields) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    AppendNumber(out, value);
-  }
+  AppendNumberFields(out, fields);
   out += ",\"daylightSaving\":";
   AppendInteger(out, s.daylightSaving);
   out += ",\"rotationFraction\":";
@@ -194,6 +201,33 @@ void AppendSolarStateJson(std::string& out, const SolarState& s, double rotation
   out += ",\"events\":\"";
   out += events;
   out += "\"}";
+}
+
+std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky, const MoonEvents& moon) {
+  std::string out = SolarStateJson(state, rotationFraction);
+  out.pop_back();  // the closing brace, for the sky's fields
+  const std::pair<const char*, double> fields[] = {
+      {"subsolarLongitude", sky.subsolarLongitude},
+      {"subsolarLatitude", sky.subsolarLatitude},
+      {"sublunarLongitude", sky.sublunarLongitude},
+      {"sublunarLatitude", sky.sublunarLatitude},
+      {"moonPhaseAngle", sky.moonPhaseAngle},
+      {"moonIlluminatedFraction", sky.moonIlluminatedFraction},
+      {"moonriseHours", moon.riseHours.value_or(NAN)},  // null on a date without one
+      {"moonsetHours", moon.setHours.value_or(NAN)},
+  };
+  AppendNumberFields(out, fields);
+  out += "}";
+  return out;
+}
+
+std::string SkyPlacesReport(const SkyPlaces& sky, const MoonEvents& moon) {
+  auto event = [](const std::optional<double>& hours) { return hours ? ClockMinutes(*hours) : "none this day"; };
+  return Format("Subsolar point    longitude %.4f, latitude %.4f\n", sky.subsolarLongitude, sky.subsolarLatitude) +
+         Format("Sublunar point    longitude %.4f, latitude %.4f\n", sky.sublunarLongitude, sky.sublunarLatitude) +
+         Format("Moon phase        angle %.2f degrees, %.1f %% lit\n", sky.moonPhaseAngle,
+                sky.moonIlluminatedFraction * 100) +
+         "Moonrise          " + event(moon.riseHours) + "\nMoonset           " + event(moon.setHours) + "\n";
 }
 
 std::string SolarStateReport(const SolarState& s) {
@@ -261,7 +295,10 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
   const std::optional<std::int64_t> moment = DisplayClockFor(options, place, context.now(), error);
   if (!moment) return fail(error);
   const SolarState state = FirstSolarTick(*moment, place);
+  const SkyPlaces sky = ComputeSkyPlaces(state);
+  const MoonEvents moon = ComputeMoonEvents(state, ZoneClock(place));
   errno = 0;
-  context.out << (json ? SolarStateJson(state, SolarTick.RotationFraction) + "\n" : SolarStateReport(state));
+  context.out << (json ? SunJson(state, SolarTick.RotationFraction, sky, moon) + "\n"
+                       : SolarStateReport(state) + SkyPlacesReport(sky, moon));
   return OutputArrived(context.out, context.err, "sun") ? 0 : 1;
 }

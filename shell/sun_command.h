@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/moon.h"
 #include "shell/moment_options.h"
 
 struct SunCommandContext {
@@ -27,3 +28,8 @@ void AppendSolarStateJson(std::string& out, const SolarState& state, double rota
 
 // The report a person reads.
 std::string SolarStateReport(const SolarState& state);
+
+// The one case's JSON object: the record's as above, then the sun's and the moon's places
+// and the moon's rise and set (null on a date without one).
+std::string SunJson(const SolarState& state, double rotationFraction, const SkyPlaces& sky, const MoonEvents& moon);
+std::string SkyPlacesReport(const SkyPlaces& sky, const MoonEvents& moon);

@@ -5,6 +5,7 @@
 #include "dialogs/settings_dialog.h"
 #include "ephemeris/solar_tick.h"
 #include "shell/settings.h"
+#include "state/map_extras.h"
 #include "state/private_messages.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -46,6 +47,10 @@ void ExtendSystemMenu(HWND mainWindow) {
   AppendMenu(Shell.SettingsMenu, MF_STRING, CmdSaveNow, "&Save settings now");
 
   const HMENU system = GetSystemMenu(mainWindow, FALSE);
+  // The extras come first, so the classic items keep their places counted from the end.
+  AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(system, MF_STRING, CmdTwilight, "Twilight");
+  AppendMenu(system, MF_STRING, CmdSunAndMoon, "Sun and moon");
   AppendMenu(system, MF_SEPARATOR, 0, nullptr);
   AppendMenu(system, MF_STRING, CmdNoTitle, "&No Title");
   AppendMenu(system, MF_STRING, CmdAccelerate, "&Accelerate");
@@ -54,13 +59,20 @@ void ExtendSystemMenu(HWND mainWindow) {
   AppendMenu(system, MF_STRING, CmdHelp, "&Help ...");
   AppendMenu(system, MF_STRING, CmdAbout, "&About ...");
   if (Settings.SaveOnExit == 1) CheckMenuItem(Shell.SettingsMenu, CmdSaveOnExit, MF_BYCOMMAND | MF_CHECKED);
+  if (MapExtras.Twilight == 1) CheckMenuItem(system, CmdTwilight, MF_BYCOMMAND | MF_CHECKED);
+  if (MapExtras.SunAndMoon == 1) CheckMenuItem(system, CmdSunAndMoon, MF_BYCOMMAND | MF_CHECKED);
 }
 
 void RefreshSystemMenu() {
-  ModifyMenu(GetSystemMenu(Shell.MainWindow, FALSE), CmdAccelerate, MF_BYCOMMAND | MF_STRING, CmdAccelerate,
+  const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
+  ModifyMenu(system, CmdAccelerate, MF_BYCOMMAND | MF_STRING, CmdAccelerate,
              Shell.AccelerateMode == 1 ? "&Realtime" : "&Accelerate");
-  CheckMenuItem(Shell.SettingsMenu, CmdSaveOnExit,
-                MF_BYCOMMAND | (Settings.SaveOnExit == 1 ? MF_CHECKED : MF_UNCHECKED));
+  auto check = [](HMENU menu, UINT command, std::int16_t flag) {
+    CheckMenuItem(menu, command, MF_BYCOMMAND | (flag == 1 ? MF_CHECKED : MF_UNCHECKED));
+  };
+  check(Shell.SettingsMenu, CmdSaveOnExit, Settings.SaveOnExit);
+  check(system, CmdTwilight, MapExtras.Twilight);
+  check(system, CmdSunAndMoon, MapExtras.SunAndMoon);
 }
 
 void SwitchAccelerateMode() {
@@ -110,6 +122,12 @@ bool HandleSystemCommand(HWND mainWindow, WPARAM command) {
       return true;
     case CmdSaveNow:
       SaveSettingsNow(mainWindow);
+      return true;
+    case CmdTwilight:
+    case CmdSunAndMoon:
+      Toggle(command == CmdTwilight ? MapExtras.Twilight : MapExtras.SunAndMoon);
+      RefreshMenuIfTitled();
+      RedrawMapView();
       return true;
     default:
       return false;

@@ -15,12 +15,14 @@ constexpr plat::UINT CmdAbout = 204;
 constexpr plat::UINT CmdHelp = 206;
 constexpr plat::UINT CmdSaveOnExit = 207;
 constexpr plat::UINT CmdSaveNow = 208;
+constexpr plat::UINT CmdTwilight = 209;
+constexpr plat::UINT CmdSunAndMoon = 210;
 
 // Creates SettingsMenu and appends the program's items to the main window's system menu.
 void ExtendSystemMenu(plat::HWND mainWindow);
 
-// "&Realtime" or "&Accelerate" for item 201, and the check mark of item 207, as the flags
-// now stand.
+// "&Realtime" or "&Accelerate" for item 201, and the check marks of items 207, 209 and 210,
+// as the flags now stand.
 void RefreshSystemMenu();
 
 // Tab and command 201: AccelerateMode switched, the menu's text to match, the map redrawn.

@@ -2,6 +2,7 @@
 
 #include "ephemeris/solar_tick.h"
 #include "state/dialog_records.h"
+#include "state/map_extras.h"
 #include "state/map_view_state.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -13,6 +14,7 @@ void ResetProgramRecords() {
   Shell = {};
   Settings = {};
   MapView = {};
+  MapExtras = {};
   Step = {};
   Status = {};
   SpinArrows = {};

@@ -7,6 +7,7 @@
 
 #include "ephemeris/solar_state.h"
 #include "platform/types.h"
+#include "state/map_extras.h"
 
 // The "Location" line as LoadSettings found it, and what was read from it: a line whose values
 // would print too long to be read back is stored again as it was found.
@@ -22,6 +23,9 @@ struct ShellSettings {
   std::int16_t SaveOnExit = 1;
   std::optional<FoundLocation> LocationAsFound;  // none when the profile has no "Location"
   std::int16_t SystemZoneFound = 0;              // the profile has "SystemZone" (read or written)
+  // The extras as the profile holds them (a missing key is off): a key is written only when
+  // its extra differs, so a profile that never had one keeps the lines an older build wrote.
+  MapExtrasState ExtrasStored;
 };
 // Owner: shell/settings.cpp (load and save) and the system menu (SaveOnExit); the Settings
 // dialog's OK sets TitleAtStart.

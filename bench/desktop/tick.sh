@@ -5,7 +5,8 @@
 # ROUNDS each (target: the clock at most 1.3 times the floor). The clock runs at its
 # default size and zoom 1 in AccelerateMode, where every tick of the one-second timer steps
 # the clock, draws the frame and the status line and presents them. Build the default
-# preset first.
+# preset first. LUMIVANE_TICK_EXTRAS=1 measures the clock with the twilight bands and the
+# marks of the sun and the moon chosen.
 # usage: bench/desktop/tick.sh [LUMIVANE] [FLOOR] [SECONDS] [ROUNDS]
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
@@ -18,6 +19,7 @@ rounds=${4:-3}
 [ -x "$floor" ] || e2e_fail "no floor program at $floor"
 
 bench_fresh_clock
+[ "${LUMIVANE_TICK_EXTRAS:-0}" = 1 ] && printf '[Lumivane]\nTwilight=1\nSunAndMoon=1\n' >"$LUMIVANE_PROFILE"
 
 # CPU nanoseconds per second of the running program over `seconds`, past its start.
 per_second() {

@@ -16,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
+#include "state/map_extras.h"
 #include "state/shell_state.h"
 #include "tests/soak/clock_soak.h"
 
@@ -36,12 +37,14 @@ bool StartAccelerated() {
          frame.bottom - frame.top == LargestFrame.cy;
 }
 
-void BM_AcceleratedTick(benchmark::State& state) {
+// With `extras` 1, the twilight bands and the marks of the sun and the moon are drawn too.
+void BM_AcceleratedTick(benchmark::State& state, int extras) {
   static const bool started = StartAccelerated();
   if (!started) {
     state.SkipWithError("the clock did not start accelerated at the largest window");
     return;
   }
+  MapExtras.Twilight = MapExtras.SunAndMoon = std::int16_t(extras);
   const HBITMAP pixels = CreateCompatibleBitmap(HDC(), LargestFrame.cx, LargestFrame.cy);
   MSG tick{};
   tick.hwnd = Shell.MapViewWindow;
@@ -55,6 +58,7 @@ void BM_AcceleratedTick(benchmark::State& state) {
   }
   DeleteObject(pixels);
 }
-BENCHMARK(BM_AcceleratedTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AcceleratedTick, Plain, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AcceleratedTick, AllExtras, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ int CreateUnique(const std::string& path, std::string& name) {
   return -1;
 }
 
-std::optional<std::string> ReplaceRegular(const std::string& path, const struct stat* old, std::string_view bytes) {
+std::optional<std::string> ReplaceRegular(const std::string& path, const struct stat* old, const ContentWriter& write) {
   std::string temporary;
   const int fd = CreateUnique(path, temporary);
   if (fd < 0) return Because("cannot create a temporary file beside it", errno);
@@ -41,7 +41,7 @@ std::optional<std::string> ReplaceRegular(const std::string& path, const struct 
     if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) (void)!::fchown(fd, old->st_uid, old->st_gid);
     if (::fchmod(fd, old->st_mode & 07777) != 0) failure = Because("cannot keep its permissions", errno);
   }
-  if (!failure && !WriteAll(fd, bytes)) failure = std::strerror(errno);
+  if (!failure && !write(fd)) failure = std::strerror(errno);
   if (!failure && ::fsync(fd) != 0) failure = std::strerror(errno);
   if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
   if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0)
@@ -55,13 +55,13 @@ std::optional<std::string> ReplaceRegular(const std::string& path, const struct 
   return std::nullopt;
 }
 
-std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteInPlace(const std::string& path, const ContentWriter& write) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   std::optional<std::string> failure;
   if (::isatty(fd))
     failure = "a terminal";
-  else if (!WriteAll(fd, bytes))
+  else if (!write(fd))
     failure = std::strerror(errno);
   if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
   return failure;
@@ -91,6 +91,11 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes, StreamTarget streams) {
+  return ReplaceFileWith(path, [bytes](int fd) { return WriteAll(fd, bytes); }, streams);
+}
+
+std::optional<std::string> ReplaceFileWith(const std::string& path, const ContentWriter& write,
+                                           StreamTarget streams) {
   struct stat target {};
   if (::stat(path.c_str(), &target) != 0) {
     if (errno != ENOENT) return std::strerror(errno);
@@ -99,18 +104,18 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
       return "a symbolic link to a file that does not exist";
-    return ReplaceRegular(path, nullptr, bytes);
+    return ReplaceRegular(path, nullptr, write);
   }
   if (S_ISREG(target.st_mode)) {
     // Through a link, the file it leads to is replaced in its own folder; the link stays.
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(path, ec);
     if (ec) return Because("cannot resolve its symbolic links", ec.value());
-    return ReplaceRegular(real.string(), &target, bytes);
+    return ReplaceRegular(real.string(), &target, write);
   }
   if (S_ISDIR(target.st_mode)) return std::strerror(EISDIR);
   if ((S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) && streams == StreamTarget::WriteInPlace)
-    return WriteInPlace(path, bytes);
+    return WriteInPlace(path, write);
   return streams == StreamTarget::WriteInPlace ? "not a regular file, a character device or a FIFO"
                                                : "not a regular file";
 }

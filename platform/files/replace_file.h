@@ -2,6 +2,7 @@
 // whole new one, never a mixture.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ enum class StreamTarget {
 // nothing on success, else the reason as a short phrase.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
                                        StreamTarget streams = StreamTarget::Refuse);
+
+// Writes the new content to an open file; false on failure, with errno saying why.
+using ContentWriter = std::function<bool(int fd)>;
+// ReplaceFile for content too large to hold whole: `write` writes it as it is made.
+std::optional<std::string> ReplaceFileWith(const std::string& path, const ContentWriter& write,
+                                           StreamTarget streams = StreamTarget::Refuse);
 
 // Flushes a folder's entries (a rename in it) to the disk.
 bool SyncFolder(const std::string& folder);

@@ -110,6 +110,23 @@ until_true ended "$pid" || true
 check "a right click closes the compact form" ended "$pid"
 ended "$pid" || { kill "$pid"; wait "$pid" || true; }
 
+# Twilight and the sun and moon chosen in the profile: the map shows the snapshot with the same
+# options. By hand: at 09:30:05 UT the sun stands over 37.9 E (Greenwich solar time 9.47 h)
+# and 23.44 N, so with the map turned by 50 columns its disc is centred at column
+# 235 + trunc(37.9 / 0.766) - 50 = 234, row 132 - trunc(23.44 / 0.657) = 97.
+printf '[Lumivane]\nTwilight=1\nSunAndMoon=1\n' >profile.ini
+start
+"${E2E_FAKETIME[@]}" "$moment" "$lumivane" snapshot --twilight --marks -o extras_expected.png
+map_shows_extras() { shot extras.png && /usr/bin/convert extras.png -crop 470x230+5+25 +repage extras_map.png && same extras_map.png extras_expected.png; }
+until_true map_shows_extras || true
+check "with the extras chosen the map equals snapshot --twilight --marks pixel for pixel" same extras_map.png extras_expected.png
+sun_is_yellow() {
+  [ "$(/usr/bin/convert extras.png -crop 1x1+$((5 + 234))+$((25 + 97)) -depth 8 -format '%[hex:u.p{0,0}]' info:)" = FFFF00 ]
+}
+check "the sun's yellow disc stands over the subsolar point" sun_is_yellow
+kill -TERM "$pid"
+until_true ended "$pid" || true
+
 rm -f profile.ini
 start
 kill -TERM "$pid"

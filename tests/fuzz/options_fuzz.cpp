@@ -1,5 +1,5 @@
-// Any text as the value of --at, --size, --zone or another number: taken only when it means
-// exactly one value in range, and then it reads back as written.
+// Any text as the value of --at, --size, --zone, --step or another number: taken only when it
+// means exactly one value in range, and then it reads back as written.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "map/view_limits.h"
 #include "shell/moment_options.h"
 #include "shell/snapshot_command.h"
+#include "shell/time_lapse.h"
 
 namespace {
 
@@ -46,5 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(zone == OptionResult::Taken ? error.empty() : error.rfind("--zone '", 0) == 0);
 
   if (auto view = ParseViewSize(text)) Check(IsPossibleMapViewSize(view->cx, view->cy));
+  // A step is more than nothing and at most a century (of leap years).
+  if (auto step = ParseDuration(text)) Check(*step > 0 && *step <= std::int64_t(100) * 366 * 86400);
   return 0;
 }

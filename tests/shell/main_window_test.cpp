@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ephemeris/solar_tick.h"
+#include "map/sky_marks.h"
 #include "panel/digit_strip.h"
+#include "platform/draw/gdi.h"
+#include "shell/snapshot_frames.h"
 #include "shell/startup.h"
 #include "shell/system_menu.h"
+#include "state/map_extras.h"
 #include "state/map_view_state.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -37,10 +42,10 @@ TEST_F(MainWindowTest, SystemMenuHoldsTheProgramsItemsBehindThePlatformsOwn) {
   Start();
   const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
   std::vector<std::string> texts = MenuTexts(system);
-  ASSERT_GE(texts.size(), 7u);
-  texts.erase(texts.begin(), texts.end() - 7);
-  EXPECT_EQ(texts, (std::vector<std::string>{"-", "&No Title", "&Accelerate", "&Settings ...", "-", "&Help ...",
-                                             "&About ..."}));
+  ASSERT_GE(texts.size(), 10u);
+  texts.erase(texts.begin(), texts.end() - 10);
+  EXPECT_EQ(texts, (std::vector<std::string>{"-", "Twilight", "Sun and moon", "-", "&No Title", "&Accelerate",
+                                             "&Settings ...", "-", "&Help ...", "&About ..."}));
   EXPECT_EQ(MenuTexts(Shell.SettingsMenu), (std::vector<std::string>{"&Location ...", "&General ...",
                                                                      "Save settings on e&xit", "&Save settings now"}));
   EXPECT_TRUE(GetMenuState(system, UINT(GetMenuItemCount(system) - 4), MF_BYPOSITION) & MF_POPUP);
@@ -69,6 +74,70 @@ TEST_F(MainWindowTest, SaveOnExitOffAtStartShowsNoCheckMark) {
   Profile("General=1 0 0\n");
   Start();
   EXPECT_FALSE(Checked(Shell.SettingsMenu, CmdSaveOnExit));
+}
+
+// Each extra is a checked item of its own, off in a fresh profile; it is kept under a key of
+// its own, written only once it differs from what the profile holds.
+TEST_F(MainWindowTest, TheExtrasAreCheckedItemsKeptInTheProfile) {
+  Profile("General=3 0 0\n");
+  Start();
+  const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
+  EXPECT_FALSE(Checked(system, CmdTwilight));
+  EXPECT_FALSE(Checked(system, CmdSunAndMoon));
+  SystemCommand(CmdSaveNow);
+  EXPECT_EQ(ProfileText().find("Twilight"), std::string::npos) << ProfileText();
+  SystemCommand(CmdTwilight);
+  SystemCommand(CmdSunAndMoon);
+  EXPECT_TRUE(Checked(system, CmdTwilight));
+  EXPECT_TRUE(Checked(system, CmdSunAndMoon));
+  EXPECT_EQ(MapExtras.Twilight, 1);
+  EXPECT_EQ(MapExtras.SunAndMoon, 1);
+  SystemCommand(CmdSunAndMoon);
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Twilight=1\n"), std::string::npos) << ProfileText();
+  EXPECT_EQ(ProfileText().find("SunAndMoon"), std::string::npos) << ProfileText();
+  SystemCommand(CmdTwilight);
+  SystemCommand(CmdSaveNow);
+  EXPECT_NE(ProfileText().find("Twilight=0\n"), std::string::npos) << ProfileText();
+}
+
+TEST_F(MainWindowTest, TheExtrasInTheProfileStartChecked) {
+  Profile("Twilight=1\nSunAndMoon=1\n");
+  Start();
+  const HMENU system = GetSystemMenu(Shell.MainWindow, FALSE);
+  EXPECT_TRUE(Checked(system, CmdTwilight));
+  EXPECT_TRUE(Checked(system, CmdSunAndMoon));
+  EXPECT_EQ(MapExtras.Twilight, 1);
+  EXPECT_EQ(MapExtras.SunAndMoon, 1);
+}
+
+// The clock draws the extras as the snapshot command does: its map view holds the very
+// picture of the snapshot with the same options at the same moment.
+TEST_F(MainWindowTest, TheMapViewShowsTheExtrasAsTheSnapshotDoes) {
+  Profile("Twilight=1\nSunAndMoon=1\n");
+  Start();
+  const SIZE size = MapViewSize();
+  std::vector<COLORREF> shown;
+  const HDC dc = GetDC(Shell.MapViewWindow);
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) shown.push_back(GetPixel(dc, x, y));
+  ReleaseDC(Shell.MapViewWindow, dc);
+  const std::int64_t clock = MapView.Solar.displayClock;
+  const LocationSettings place = ObserverPlace();
+  DestroyWindow(Shell.MainWindow);
+  Drain();
+
+  std::vector<COLORREF> snapshot;
+  {
+    SnapshotFrames frames(size, 0, {.Twilight = 1, .SunAndMoon = 1});
+    const PixelRows rows = BitmapRows(frames.At(clock, place));
+    for (int y = 0; y < size.cy; ++y) snapshot.insert(snapshot.end(), rows.Row(y), rows.Row(y) + size.cx);
+  }
+  ASSERT_EQ(shown.size(), snapshot.size());
+  EXPECT_TRUE(shown == snapshot);
+  // Both discs show.
+  EXPECT_NE(std::count(shown.begin(), shown.end(), SunMarkColour), 0);
+  EXPECT_NE(std::count(shown.begin(), shown.end(), MoonMarkColour), 0);
 }
 
 TEST_F(MainWindowTest, SystemMenuOpensWithAltSpace) {

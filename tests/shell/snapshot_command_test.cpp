@@ -24,30 +24,15 @@
 #include "platform/draw/gdi.h"
 #include "state/program_records.h"
 #include "state/shell_state.h"
-#include "tests/scratch_dir.h"
+#include "tests/shell/scratch_folder_fixture.h"
 
 namespace {
 
 using namespace plat;
 
-// The records the command sets are back at their start values around each test, which runs
-// in a folder of its own: the pictures it names without a folder are written there.
-class SnapshotCommand : public ::testing::Test {
+class SnapshotCommand : public InScratchFolder {
  protected:
-  void SetUp() override {
-    ResetProgramRecords();
-    scratch_.emplace("snapshot");
-    std::filesystem::current_path(scratch_->path());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startedIn_);
-    scratch_.reset();
-    ResetProgramRecords();
-  }
-
- private:
-  const std::filesystem::path startedIn_ = std::filesystem::current_path();
-  std::optional<lumivane::test::ScratchDir> scratch_;
+  SnapshotCommand() : InScratchFolder("snapshot") {}
 };
 
 struct Outcome {

@@ -41,7 +41,9 @@ TEST(SunCommand, JsonHasEveryFieldInOrderWithFullPrecision) {
                         "localSolarHours", "julianDay", "universalHours", "greenwichSiderealHours",
                         "greenwichSolarHours", "equationOfTime", "sunDistance", "rightAscension", "declination",
                         "longitude", "latitude", "zoneHours", "sunsetHours", "sunriseHours", "daylightSaving",
-                        "rotationFraction", "events"};
+                        "rotationFraction", "events", "subsolarLongitude", "subsolarLatitude",
+                        "sublunarLongitude", "sublunarLatitude", "moonPhaseAngle", "moonIlluminatedFraction",
+                        "moonriseHours", "moonsetHours"};
   std::size_t last = 0;
   for (const char* key : keys) {
     const auto at = r.out.find(std::string("\"") + key + "\":");
@@ -156,6 +158,15 @@ TEST(SunCommand, ReportForPeople) {
   EXPECT_NE(day.out.find("Sunrise           06:01"), std::string::npos) << day.out;
   EXPECT_NE(day.out.find("Local date        1994-03-21 00:00:00"), std::string::npos);
   EXPECT_NE(day.out.find("Equation of time  -7:23"), std::string::npos);
+  // The moon as astronomy-engine has it: -58.0047, -10.9006, phase angle 122.666, 0.2301 lit.
+  const std::string moon = Sun({"--at", "2000-01-01T12:00:00", "--zone", "0"}).out;
+  EXPECT_NE(moon.find("Sublunar point    longitude -58.00"), std::string::npos) << moon;
+  EXPECT_NE(moon.find("Moon phase        angle 122.67 degrees, 23.0 % lit\n"), std::string::npos) << moon;
+  // At Bonn on 3 January 2024 the moon sets at 11:58 (astronomy-engine: 11.964 h) and does not rise.
+  const std::string noRise = Sun({"--at", "2024-01-03T12:00:00", "--lon", "7.1", "--lat", "50.73", "--zone", "1"}).out;
+  EXPECT_NE(noRise.find("Moonrise          none this day\nMoonset           11:58\n"), std::string::npos) << noRise;
+  const std::string json = Sun({"--at", "2024-01-03T12:00:00", "--lon", "7.1", "--lat", "50.73", "--zone", "1", "--json"}).out;
+  EXPECT_NE(json.find("\"moonriseHours\":null,"), std::string::npos) << json;
   EXPECT_NE(Sun({"--at", "1994-06-21T00:00:00", "--lat", "80"}).out.find("Polar Day"), std::string::npos);
   EXPECT_NE(Sun({"--at", "1994-12-21T00:00:00", "--lat", "80"}).out.find("Polar Night"), std::string::npos);
 }
@@ -230,9 +241,9 @@ TEST(SunCommand, JsonNamesTheDaysEvents) {
     const char* latitude;
     const char* events;
   } cases[] = {
-      {"1994-03-21T00:00:00", "50", "\"events\":\"normal\"}"},
-      {"1994-06-21T00:00:00", "80", "\"events\":\"polarDay\"}"},
-      {"1994-12-21T00:00:00", "80", "\"events\":\"polarNight\"}"},
+      {"1994-03-21T00:00:00", "50", "\"events\":\"normal\""},
+      {"1994-06-21T00:00:00", "80", "\"events\":\"polarDay\""},
+      {"1994-12-21T00:00:00", "80", "\"events\":\"polarNight\""},
   };
   for (const auto& c : cases) {
     const Outcome r = Sun({"--at", c.at, "--lat", c.latitude, "--json"});
@@ -245,7 +256,7 @@ TEST(SunCommand, JsonNamesTheDaysEvents) {
   json.push_back("--json");
   const std::string line = Sun(json).out;
   EXPECT_NE(line.find("\"sunsetHours\":null,"), std::string::npos) << line;
-  EXPECT_NE(line.find("\"events\":\"noSunset\"}"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"events\":\"noSunset\""), std::string::npos) << line;
   const std::string report = Sun(tromso).out;
   EXPECT_NE(report.find("Sunrise           01:27\nSunset            none this day\n"), std::string::npos) << report;
 }

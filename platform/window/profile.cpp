@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/files/private_folders.h"
+#include "platform/files/quoted.h"
 #include "platform/files/read_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/utf8.h"
@@ -26,8 +27,10 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The path is quoted like any value shown: it comes from the environment, which can hold
+// anything.
 std::string Reason(const std::string& path, const std::string& reason) {
-  return (path.empty() ? std::string("profile") : path) + ": " + reason;
+  return (path.empty() ? std::string("profile") : QuotedPath(path)) + ": " + reason;
 }
 
 BOOL Fail(const std::string& message) {

@@ -118,7 +118,12 @@ int OpenLockedTemporary(const std::string& shown, const std::string& temp, std::
   for (int attempt = 0; attempt < 10; ++attempt) {
     struct stat named {};
     const bool found = ::lstat(temp.c_str(), &named) == 0;
-    if (found && !S_ISDIR(named.st_mode) &&
+    // A folder may hold the user's files: it is named, not removed.
+    if (found && S_ISDIR(named.st_mode)) {
+      error = Reason(temp, "a folder in the way of the save's temporary file; move it away");
+      return -1;
+    }
+    if (found &&
         (!S_ISREG(named.st_mode) || named.st_uid != ::geteuid() || named.st_nlink != 1)) {
       if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = Reason(temp, std::string("left in the way of the save and cannot be removed: ") + std::strerror(errno));

@@ -117,7 +117,8 @@ TEST_F(ProfileTest, FailuresNeverStopTheProgramAndLeaveTheOldFileWhole) {
   fs::create_directories(path_ + ".tmp");  // the temporary file's name is taken
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
   EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
-  EXPECT_EQ(LastProfileError(), Named() + ": Is a directory");
+  // Said of the temporary file, not of the profile.
+  EXPECT_EQ(LastProfileError(), "'" + path_ + ".tmp': a folder in the way of the save's temporary file; move it away");
   fs::remove(path_ + ".tmp");
   // A value that would not read back as written.
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "1\n[Other]"));

@@ -56,6 +56,7 @@ TEST(FontChoices, MalformedTextIsRefused) {
                                  first + "path 1 2\n", first + "path 1 2 \n", first + "env =x\n", first + "env LANG\n",
                                  first + "font 2 0 0 Family\t/f.ttf\n", first + "font 1 0 0 Family /f.ttf\n",
                                  first + "font 1 0 x Family\t/f.ttf\n", first + "font 1 0 0 Family\t\n",
+                                 first + "font 1 0 0 Family\t/f\t.ttf\n",
                                  first + "\n"})
     EXPECT_FALSE(ParseFontChoices(text)) << text;
   EXPECT_TRUE(ParseFontChoices(first));

@@ -27,14 +27,14 @@ const char* PolarText(const SolarState& state) {
 }  // namespace
 
 bool DrawReadoutPanel(HDC dc, const RECT& view, const SolarState& state, int16_t panelMode) {
-  if (panelMode < 1 || panelMode > 6) return false;
+  if (panelMode < 1 || panelMode > LastPanelMode) return false;
   SetTextColor(dc, RGB(192, 192, 192));
   SetBkColor(dc, RGB(0, 0, 0));
   const int16_t x0 = view.left + 1;
   const int16_t y0 = view.top + 1;
 
   const PanelRow clock{" LMT", state.localClockHours};
-  const PanelRow modes[6][PanelRowsMax] = {
+  const PanelRow modes[LastPanelMode][PanelRowsMax] = {
       {{"", state.localClockHours}},
       {clock, {" GMT", state.universalHours}},
       {{" LHA", state.localSiderealHours}, {" GHA", state.greenwichSiderealHours}},

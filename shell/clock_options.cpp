@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/quoted.h"
+#include "platform/files/quoted.h"
 
 std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& args, std::string& error) {
   ClockOptions options;
@@ -14,7 +14,7 @@ std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& ar
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), factor);
       options.zoom = plat::desktop::Zoom::Of(factor);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !options.zoom) {
-        error = "--zoom " + Quoted(value) + ": expected a whole zoom from 1 to " +
+        error = "--zoom " + plat::Quoted(value) + ": expected a whole zoom from 1 to " +
                 std::to_string(plat::desktop::Zoom::Largest);
         return std::nullopt;
       }
@@ -23,7 +23,7 @@ std::optional<ClockOptions> ParseClockOptions(const std::vector<std::string>& ar
     // Start-up finds "noclip" anywhere in a word, so "-noclip" and "--noclip" keep working;
     // any other word starting with a dash is an option the clock does not know.
     if (word.starts_with("-") && word.find("noclip") == std::string::npos) {
-      error = "unknown option " + Quoted(word) + " (see lumivane --help)";
+      error = "unknown option " + plat::Quoted(word) + " (see lumivane --help)";
       return std::nullopt;
     }
     if (!options.commandLine.empty()) options.commandLine += ' ';

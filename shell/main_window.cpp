@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "panel/digit_strip.h"
+#include "panel/readout_panel.h"
 #include "shell/settings.h"
 #include "shell/system_menu.h"
 #include "state/private_messages.h"
@@ -36,7 +37,7 @@ void FillSizeLimits(MINMAXINFO& limits) {
 
 void StepPanelMode() {
   Shell.PanelMode = std::int16_t(Shell.PanelMode + 1);
-  if (Shell.PanelMode > 6) Shell.PanelMode = 0;
+  if (Shell.PanelMode > LastPanelMode) Shell.PanelMode = 0;
   SendMessage(Shell.MapViewWindow, RedrawMapViewMessage, 0, 0);
 }
 

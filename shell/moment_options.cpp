@@ -7,8 +7,8 @@
 #include "ephemeris/calendar.h"
 #include "ephemeris/zone_clock.h"
 #include "map/clock_step.h"
+#include "platform/files/quoted.h"
 #include "platform/window/backend.h"
-#include "shell/quoted.h"
 
 std::optional<double> ParseNumber(std::string_view text) {
   // One sign at most: "+-7" is no number.
@@ -90,7 +90,7 @@ bool InEphemerisYears(std::int64_t displayClock) {
 }  // namespace
 
 std::optional<std::int64_t> ParseMoment(std::string_view name, std::string_view value, std::string& error) {
-  const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
+  const auto quoted = [&] { return std::string(name) + " " + plat::Quoted(value); };
   const std::optional<std::int64_t> clock = ParseLocalTime(value);
   if (!clock) {
     error = quoted() + ": expected a local time YYYY-MM-DDTHH:MM:SS from " + EphemerisRange();
@@ -107,7 +107,7 @@ OptionResult TakeMomentOption(std::string_view name, std::string_view value, Mom
                               std::string& error) {
   if (!IsMomentOption(name)) return OptionResult::NotMine;
   // Texts for errors only: a line of `sun --stdin` takes five options.
-  const auto quoted = [&] { return std::string(name) + " " + Quoted(value); };
+  const auto quoted = [&] { return std::string(name) + " " + plat::Quoted(value); };
   if (name == "--at") {
     options.displayClock = ParseMoment(name, value, error);
     return options.displayClock ? OptionResult::Taken : OptionResult::Bad;

@@ -11,10 +11,12 @@
 #include "ephemeris/solar_tick.h"
 #include "ephemeris/zone_clock.h"
 #include "map/clock_step.h"
+#include "panel/readout_panel.h"
 #include "platform/window/messages.h"
 #include "platform/window/user.h"
 #include "shell/main_window.h"
 #include "shell/moment_options.h"
+#include "shell/place_limits.h"
 #include "shell/system_zone.h"
 #include "state/map_extras.h"
 #include "state/shell_settings.h"
@@ -100,7 +102,7 @@ void ReadGeneralKey(const ProfileView& profile, unsigned int& flags) {
   std::sscanf(value, "%x %d %d", &flags, &stepIndex, &panelMode);
   // Held to 16 bits first, so that 65539 does not wrap to 3.
   Step.StepIndex = std::int16_t(std::clamp<int>(stepIndex, INT16_MIN, INT16_MAX));
-  Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, INT16_MIN, INT16_MAX));
+  Shell.PanelMode = std::int16_t(std::clamp<int>(panelMode, 0, LastPanelMode));
 }
 
 // The extras' keys, each "1" when chosen; a key missing or not a number reads as off.
@@ -128,10 +130,10 @@ bool SamePlace(const LocationSettings& a, const LocationSettings& b) {
 }
 
 // The "Location" text to store. Values the Location dialog could never give (1e300 from a
-// hand-edited file) can make a line too long to be read back whole; such a line is not
-// written: the line as found stays, or, when the values are not the ones found, the key is
-// left as it is (nothing).
-std::optional<std::string> LocationText(const LocationSettings& place) {
+// hand-edited file) can make a line too long to be read back whole: the line as found stays
+// while the values are the ones found, and a place changed since is written in exponent form,
+// which reads back exactly.
+std::string LocationText(const LocationSettings& place) {
   // A place that follows the system's zone keeps the offset in force too, for builds that don't;
   // read from the system clock itself, since the last save can come after the window layer ends.
   const ZoneOffset zone = ZoneClock(place).OffsetAt(UniversalNow());
@@ -140,7 +142,8 @@ std::optional<std::string> LocationText(const LocationSettings& place) {
   if (text.size() < std::size_t(ValueSize)) return text;
   const std::optional<FoundLocation>& found = Settings.LocationAsFound;
   if (found && SamePlace(place, found->read)) return found->text;
-  return std::nullopt;
+  return Formatted("%.17g %.17g %.17g %x", place.longitude, place.latitude, zone.zoneHours,
+                   unsigned(zone.daylightSaving));
 }
 
 // The rectangle read, made one the main window can have. Any int may come from a hand-edited
@@ -174,6 +177,7 @@ void LoadSettings(RECT& rect) {
   ReadPositionKey(profile, rect);
   rect = SaneWindowRect(rect);
   const LocationSettings place = SavedPlace(profile, UniversalClockNow());
+  if (const std::string note = ReplacedPlaceNote(place); !note.empty()) std::cerr << "lumivane: " << note << "\n";
   SetObserverPlace(place);
   if (auto text = profile.Get(Section, "Location")) Settings.LocationAsFound = FoundLocation{*text, place};
   Settings.SystemZoneFound = profile.Get(Section, "SystemZone") ? 1 : 0;
@@ -204,8 +208,8 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }
-  const std::optional<std::string> location = LocationText(ObserverPlace());
-  if (location) changes.push_back({Section, "Location", location->c_str()});
+  const std::string location = LocationText(ObserverPlace());
+  changes.push_back({Section, "Location", location.c_str()});
   const bool systemZone = ObserverPlace().systemZone != 0;
   // Once the file has the key, it is kept up to date, also when the choice is turned off again.
   if (systemZone) Settings.SystemZoneFound = 1;

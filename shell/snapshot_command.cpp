@@ -7,11 +7,13 @@
 
 #include "map/projection.h"
 #include "map/view_limits.h"
+#include "panel/readout_panel.h"
 #include "platform/draw/gdi.h"
+#include "platform/files/quoted.h"
 #include "platform/files/replace_file.h"
 #include "shell/moment_options.h"
 #include "shell/output_check.h"
-#include "shell/quoted.h"
+#include "shell/place_limits.h"
 #include "shell/snapshot_frames.h"
 #include "shell/time_lapse.h"
 #include "state/shell_state.h"
@@ -47,7 +49,7 @@ std::optional<int> ParseInteger(std::string_view text) {
 // A readout panel selection, 0 to 6.
 std::optional<int16_t> ParsePanelMode(std::string_view text) {
   const auto mode = ParseInteger(text);
-  if (!mode || *mode < 0 || *mode > 6) return std::nullopt;
+  if (!mode || *mode < 0 || *mode > LastPanelMode) return std::nullopt;
   return int16_t(*mode);
 }
 
@@ -144,6 +146,8 @@ int RunSnapshotCommand(const std::vector<std::string>& args, const SnapshotComma
 
   Shell.ClipSouth = noclip ? 0 : 1;
   const LocationSettings place = PlaceOf(options, context.savedPlace);
+  // Values given as options are in range: what the ephemeris replaces came from the profile.
+  if (const std::string note = ReplacedPlaceNote(place); !note.empty()) context.err << "lumivane snapshot: " << note << "\n";
   std::optional<std::int64_t> moment;
   if (!timeLapse) {
     std::string error;

@@ -10,9 +10,10 @@
 
 #include "ephemeris/moon.h"
 #include "ephemeris/solar_tick.h"
+#include "platform/files/quoted.h"
 #include "shell/line_reader.h"
 #include "shell/output_check.h"
-#include "shell/quoted.h"
+#include "shell/place_limits.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
       if (TakeMomentOption(name, args[++i], options, error) == OptionResult::Bad) return fail(error);
       momentGiven = true;
     } else {
-      return fail("unknown option " + Quoted(name) + " (see lumivane sun --help)");
+      return fail("unknown option " + plat::Quoted(name) + " (see lumivane sun --help)");
     }
   }
   if (fromStdin) {
@@ -291,6 +292,8 @@ int RunSunCommand(const std::vector<std::string>& args, const SunCommandContext&
     return RunStdin(context);
   }
   const LocationSettings place = PlaceOf(options, context.savedPlace);
+  // Values given as options are in range: what the ephemeris replaces came from the profile.
+  if (const std::string note = ReplacedPlaceNote(place); !note.empty()) context.err << "lumivane sun: " << note << "\n";
   std::string error;
   const std::optional<std::int64_t> moment = DisplayClockFor(options, place, context.now(), error);
   if (!moment) return fail(error);

@@ -68,7 +68,10 @@ bool ParseLine(std::string_view line, FontChoices& into) {
     auto bold = FlagIn(Word(line)), italic = FlagIn(Word(line));
     auto index = NumberIn<int>(Word(line));
     const std::size_t tab = line.find('\t');
-    if (!bold || !italic || !index || tab == std::string_view::npos || tab + 1 == line.size()) return false;
+    // One tab only: the writer never writes a tab within the family or the file.
+    if (!bold || !italic || !index || tab == std::string_view::npos || tab + 1 == line.size() ||
+        line.find('\t', tab + 1) != std::string_view::npos)
+      return false;
     into.chosen.push_back({{std::string(line.substr(0, tab)), *bold, *italic}, {std::string(line.substr(tab + 1)), *index}});
     return true;
   }

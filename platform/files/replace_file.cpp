@@ -67,6 +67,28 @@ std::optional<std::string> WriteInPlace(const std::string& path, const ContentWr
   return failure;
 }
 
+// Whether a symbolic link on the way to path is one a stranger could have planted: owned by
+// neither this user nor the owner of its folder, in a sticky folder that everyone may write
+// (/tmp). Such links are not followed, as the kernel's protected-symlinks rule would have it,
+// whether that rule is switched on or not.
+bool PlantedLinkOnTheWay(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path at = path;
+  for (int hops = 0; hops <= 40; ++hops) {
+    struct stat link {}, folder {};
+    if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
+    const fs::path parent = at.has_parent_path() ? at.parent_path() : fs::path(".");
+    if (::stat(parent.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+        link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+      return true;
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(at, ec);
+    if (ec) return false;
+    at = target.is_absolute() ? target : parent / target;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SyncFolder(const std::string& folder) {
@@ -96,6 +118,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 
 std::optional<std::string> ReplaceFileWith(const std::string& path, const ContentWriter& write,
                                            StreamTarget streams) {
+  if (PlantedLinkOnTheWay(path))
+    return "a symbolic link of another user in a folder open to all, which is not followed";
   struct stat target {};
   if (::stat(path.c_str(), &target) != 0) {
     if (errno != ENOENT) return std::strerror(errno);

@@ -18,7 +18,8 @@ enum class StreamTarget {
 // Replaces the file at path (or the file a symbolic link there leads to) with bytes: written to
 // a fresh, uniquely named file beside it, flushed, renamed over it, and the folder flushed. A
 // file that exists keeps its permissions and, where we may, its owner; a new one is made as
-// open() would make it. A folder, socket or block device at the path is refused. Returns
+// open() would make it. A folder, socket or block device at the path is refused, and so is a
+// link another user left in a sticky folder that everyone may write (/tmp). Returns
 // nothing on success, else the reason as a short phrase.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
                                        StreamTarget streams = StreamTarget::Refuse);

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/files/private_folders.h"
+#include "platform/files/quoted.h"
 #include "platform/files/read_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/utf8.h"
@@ -26,8 +27,10 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The path is quoted like any value shown: it comes from the environment, which can hold
+// anything.
 std::string Reason(const std::string& path, const std::string& reason) {
-  return (path.empty() ? std::string("profile") : path) + ": " + reason;
+  return (path.empty() ? std::string("profile") : QuotedPath(path)) + ": " + reason;
 }
 
 BOOL Fail(const std::string& message) {
@@ -115,7 +118,12 @@ int OpenLockedTemporary(const std::string& shown, const std::string& temp, std::
   for (int attempt = 0; attempt < 10; ++attempt) {
     struct stat named {};
     const bool found = ::lstat(temp.c_str(), &named) == 0;
-    if (found && !S_ISDIR(named.st_mode) &&
+    // A folder may hold the user's files: it is named, not removed.
+    if (found && S_ISDIR(named.st_mode)) {
+      error = Reason(temp, "a folder in the way of the save's temporary file; move it away");
+      return -1;
+    }
+    if (found &&
         (!S_ISREG(named.st_mode) || named.st_uid != ::geteuid() || named.st_nlink != 1)) {
       if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = Reason(temp, std::string("left in the way of the save and cannot be removed: ") + std::strerror(errno));

@@ -213,8 +213,8 @@ TEST_F(MainWindowTest, SpaceStepsThePanelAndWrapsToZero) {
     std::vector<int> steps;
   } cases[] = {
       {"3 0 0", {1, 2, 3, 4, 5, 6, 0, 1}},
-      {"3 0 9", {0, 1}},     // above 6 from the profile
-      {"3 0 -2", {-1, 0, 1}},  // negative: climbs towards 0
+      {"3 0 9", {0, 1}},          // above 6 from the profile: read as 6
+      {"3 0 -32768", {1, 2, 3}},  // negative: read as 0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.general);

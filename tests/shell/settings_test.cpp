@@ -13,6 +13,7 @@
 
 #include "ephemeris/solar_tick.h"
 #include "platform/window/backend.h"
+#include "platform/window/system_classes.h"
 #include "platform/zone/system_zone.h"
 #include "shell/main_window.h"
 #include "shell/system_menu.h"
@@ -216,7 +217,8 @@ TEST_F(SettingsTest, PartialKeysKeepTheRestAtTheirDefaults) {
       {"General=3 -1 2\n", 0, 300, 2, 1, 1, 1.0},
       {"General=fc 4 x\n", 4, 7200, 0, 0, 0, 1.0},  // flags with no bit 0 or 1
       {"Location=1 2 -3.5 1 extra\nGeneral=2\n", 0, 300, 0, 0, 1, -3.5},
-      {"General=3 65539 65537\n", 8, 604800, 32767, 1, 1, 1.0},  // held to 16 bits, not wrapped
+      {"General=3 65539 65537\n", 8, 604800, 6, 1, 1, 1.0},  // held to 16 bits, not wrapped
+      {"General=3 0 -32768\n", 0, 300, 0, 1, 1, 1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
@@ -395,6 +397,46 @@ TEST_F(SettingsTest, AnOutOfRangeLocationIsWrittenBackAsFound) {
   EXPECT_NE(ProfileText().find("Location=-3.70   40.42  1.0 1\n"), std::string::npos) << ProfileText();
 }
 
+// A place changed in the Location dialog is saved beside a value too long for the key's format,
+// and reads back as it was.
+TEST_F(SettingsTest, APlaceChangedInTheLocationDialogIsAlwaysSaved) {
+  Profile("Location=1e300 60 2 1\n");
+  Start();
+  const auto click = [](int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(FindWindow(detail::DialogClassName, nullptr), id), &r);
+    headless::Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  constexpr int LatitudeUp1 = 421;
+  int steps = 0;
+  headless::SetIdleHook([&] {
+    if (steps < 2) click(steps++ == 0 ? LatitudeUp1 : IDOK);
+  });
+  SystemCommand(CmdLocation);
+  headless::SetIdleHook(nullptr);
+  ASSERT_EQ(ObserverPlace().latitude, 61);
+  SystemCommand(CmdSaveNow);
+  Settings = {};
+  RECT rect;
+  LoadSettings(rect);
+  EXPECT_EQ(ObserverPlace().longitude, 1e300);
+  EXPECT_EQ(ObserverPlace().latitude, 61);
+  EXPECT_EQ(ObserverPlace().zoneHours, 2);
+  EXPECT_EQ(ObserverPlace().daylightSaving, 1);
+}
+
+// Values the ephemeris cannot compute for are computed with its replacements, said in one line.
+TEST_F(SettingsTest, AnOutOfRangePlaceIsSaidInOneLine) {
+  Profile("Location=400 95 15 2\n");
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "lumivane: '" + profile_.string() +
+                "': Location out of range: longitude 400 is computed as 0, latitude 95 as 50, zone 15 as 0; set the "
+                "place in the Location dialog\n");
+  EXPECT_EQ(ObserverPlace().longitude, 400);  // the setting itself is kept
+}
+
 // A profile that cannot be read (here a pipe, which would wait for a writer for ever) is said
 // in one line, and the clock starts with the defaults.
 TEST_F(SettingsTest, AProfileThatCannotBeReadIsSaidInOneLine) {
@@ -402,7 +444,7 @@ TEST_F(SettingsTest, AProfileThatCannotBeReadIsSaidInOneLine) {
   testing::internal::CaptureStderr();
   Start();
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "lumivane: " + profile_.string() + ": not a regular file, so it is not read\n");
+  EXPECT_EQ(said, "lumivane: '" + profile_.string() + "': not a regular file, so it is not read\n");
   EXPECT_EQ(MainRect().left, 50);
   SystemCommand(CmdSaveOnExit);  // nothing to say at the end
 }
@@ -418,8 +460,8 @@ TEST_F(SettingsTest, AProfileThatIsNotTextIsSaidOnceAndNeverWritten) {
   EndSession();
   Drain();
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "lumivane: " + profile_.string() +
-                      ": not a profile (bytes that are not UTF-8 text), so it is neither read nor written and no "
+  EXPECT_EQ(said, "lumivane: '" + profile_.string() +
+                      "': not a profile (bytes that are not UTF-8 text), so it is neither read nor written and no "
                       "settings are saved; move it away, or point LUMIVANE_PROFILE at another file\n");
   EXPECT_EQ(ProfileText(), png);
 }

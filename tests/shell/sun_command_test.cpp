@@ -153,6 +153,37 @@ TEST(SunCommand, TheSavedPlaceFillsOnlyWhatTheOptionsLeaveOut) {
   EXPECT_EQ(reads, 1);
 }
 
+// A saved place the ephemeris cannot compute for is computed with its replacements, said in
+// one line naming the profile; values the options give are in range and say nothing.
+TEST(SunCommand, AnOutOfRangeSavedPlaceIsSaidInOneLine) {
+  setenv("LUMIVANE_PROFILE", "saved.ini", 1);
+  const struct {
+    LocationSettings saved;
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{400, 95, 15, 2}, {"--json"}, "longitude 400 is computed as 0, latitude 95 as 50, zone 15 as 0"},
+      {{0, NAN, -13, 0}, {"--json"}, "latitude nan is computed as 50, zone -13 as 0"},
+      {{-181, 50, 14, 0}, {"--json"}, "longitude -181 is computed as 0"},
+      {{400, 95, 15, 0}, {"--json", "--lon", "0", "--lat", "50", "--zone", "0"}, nullptr},
+      {{0, 50, -12, 0, 0}, {"--json"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const SunCommandContext context{in, out, err, [] { return 764208000; }, [&] { return c.saved; }};
+    EXPECT_EQ(RunSunCommand(c.args, context), 0);
+    EXPECT_EQ(err.str(), c.said ? std::string("lumivane sun: 'saved.ini': Location out of range: ") + c.said +
+                                      "; set the place in the Location dialog\n"
+                                : "");
+    if (c.said) {
+      EXPECT_EQ(JsonNumber(out.str(), "longitude"), 0) << c.said;
+      EXPECT_EQ(JsonNumber(out.str(), "latitude"), 50) << c.said;
+    }
+  }
+  unsetenv("LUMIVANE_PROFILE");
+}
+
 TEST(SunCommand, ReportForPeople) {
   const Outcome day = Sun({});
   EXPECT_NE(day.out.find("Sunrise           06:01"), std::string::npos) << day.out;

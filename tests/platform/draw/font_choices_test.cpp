@@ -1,9 +1,11 @@
 // The font files kept between runs: written and read back exactly, refused when malformed,
 // dropped as soon as anything fontconfig read has changed, and used without fontconfig while
 // they hold.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +56,7 @@ TEST(FontChoices, MalformedTextIsRefused) {
                                  first + "path 1 2\n", first + "path 1 2 \n", first + "env =x\n", first + "env LANG\n",
                                  first + "font 2 0 0 Family\t/f.ttf\n", first + "font 1 0 0 Family /f.ttf\n",
                                  first + "font 1 0 x Family\t/f.ttf\n", first + "font 1 0 0 Family\t\n",
+                                 first + "font 1 0 0 Family\t/f\t.ttf\n",
                                  first + "\n"})
     EXPECT_FALSE(ParseFontChoices(text)) << text;
   EXPECT_TRUE(ParseFontChoices(first));
@@ -126,10 +129,43 @@ TEST(FontFinder, KeepsFontconfigsChoiceAndUsesItWhileItHolds) {
   EXPECT_TRUE(ReadFontChoices(f.kept)->Find(regular));
 }
 
+// Fontconfig reading a configuration and a cache of the test's own, with a copy of the font
+// the system's picks: whatever other programs write into the system's font caches meanwhile
+// changes nothing the kept choices watch.
+class PrivateFontconfig {
+ public:
+  PrivateFontconfig(const ScratchDir& dir, const FontFile& font) {
+    std::filesystem::create_directories(dir / "fonts");
+    font_ = {(std::filesystem::path(dir / "fonts") / std::filesystem::path(font.path).filename()).string(), font.index};
+    std::filesystem::copy_file(font.path, font_.path);
+    const std::string conf = dir / "fonts.conf";
+    WriteText(conf, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n  <dir>" +
+                        (dir / "fonts") + "</dir>\n  <cachedir>" + (dir / "fc-cache") + "</cachedir>\n</fontconfig>\n");
+    if (const char* before = std::getenv("FONTCONFIG_FILE")) before_ = before;
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    FcInitReinitialize();
+  }
+  ~PrivateFontconfig() {
+    if (before_)
+      setenv("FONTCONFIG_FILE", before_->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+    FcInitReinitialize();
+  }
+  const FontFile& Font() const { return font_; }
+
+ private:
+  std::optional<std::string> before_;
+  FontFile font_;
+};
+
 TEST(FontFinder, AsksFontconfigAgainWhenTheKeptChoicesNoLongerHoldOrCannotBeRead) {
   KeptFile f;
+  const std::optional<FontFile> system = FontFinder("").Find(f.request);
+  ASSERT_TRUE(system);
+  const PrivateFontconfig fontconfig(f.dir, *system);
   const std::optional<FontFile> real = FontFinder("").Find(f.request);
-  ASSERT_TRUE(real);
+  ASSERT_EQ(real, fontconfig.Font());
   for (const char* change :
        {"watched file changed", "chosen file gone", "kept file garbled", "kept file a folder", "kept file a pipe"}) {
     SCOPED_TRACE(change);

@@ -131,6 +131,42 @@ TEST_F(ReplaceFileTest, WhatIsNotAFileIsRefusedWithTheReasonOrWrittenInPlace) {
   ::close(listener);
 }
 
+// In a sticky folder everyone may write, a link of another user could have been planted
+// there to turn the write onto a file of ours: it is refused, whatever the kernel's own rule
+// says, at any hop. Our own links and those of the folder's owner are followed.
+TEST_F(ReplaceFileTest, AnotherUsersLinkInAStickyFolderOpenToAllIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+  constexpr uid_t Nobody = 65534;
+  const std::string shared = At("shared");
+  fs::create_directories(shared);
+  ASSERT_EQ(::chown(shared.c_str(), Nobody, Nobody), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  std::ofstream(At("victim")) << "mine";
+  const auto link = [&](const std::string& name, const std::string& target, uid_t owner) {
+    fs::create_symlink(target, shared + "/" + name);
+    EXPECT_EQ(::lchown((shared + "/" + name).c_str(), owner, owner), 0);
+  };
+  link("planted", At("victim"), 4242);
+  link("own", At("victim"), ::geteuid());
+  link("owners", At("victim"), Nobody);
+  link("via", "planted", ::geteuid());
+  const std::string refused = "a symbolic link of another user in a folder open to all, which is not followed";
+  for (const std::string name : {"planted", "via"}) {
+    for (StreamTarget streams : {StreamTarget::Refuse, StreamTarget::WriteInPlace})
+      EXPECT_EQ(ReplaceFile(shared + "/" + name, "theirs", streams).value_or("written"), refused) << name;
+    EXPECT_EQ(Read(At("victim")), "mine");
+  }
+  // Outside such a folder a link of anyone is followed, as the kernel does.
+  fs::create_symlink(At("victim"), At("elsewhere"));
+  ASSERT_EQ(::lchown(At("elsewhere").c_str(), 4242, 4242), 0);
+  for (const std::string name : {"own", "owners"}) {
+    EXPECT_EQ(ReplaceFile(shared + "/" + name, name), std::nullopt) << name;
+    EXPECT_EQ(Read(At("victim")), name);
+  }
+  EXPECT_EQ(ReplaceFile(At("elsewhere"), "elsewhere"), std::nullopt);
+  EXPECT_EQ(Read(At("victim")), "elsewhere");
+}
+
 TEST_F(ReplaceFileTest, AFifoIsWrittenInPlace) {
   ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
   std::string received;

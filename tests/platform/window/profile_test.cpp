@@ -44,6 +44,8 @@ class ProfileTest : public ::testing::Test {
     fs::create_directories(fs::path(path_).parent_path());
     std::ofstream(path_) << text;
   }
+  // The profile as messages name it.
+  std::string Named() const { return "'" + path_ + "'"; }
   std::string FileText() {
     std::ifstream in(path_);
     std::stringstream s;
@@ -56,6 +58,16 @@ class ProfileTest : public ::testing::Test {
   const fs::path& dir_ = scratch_.path();
   std::string path_;
 };
+
+// The path comes from the environment and may hold anything: messages quote it like any value.
+TEST_F(ProfileTest, MessagesQuoteThePath) {
+  fs::create_directories(dir_);
+  const std::string hostile = (dir_ / "x\x1b]0;pwned\a\xe2\x80\xae").string();
+  ASSERT_EQ(::mkfifo(hostile.c_str(), 0600), 0);
+  setenv("LUMIVANE_PROFILE", hostile.c_str(), 1);
+  EXPECT_EQ(ProfileView::Read().Error(),
+            "'" + dir_.string() + "/x\\x1B]0;pwned\\x07\\u202E': not a regular file, so it is not read");
+}
 
 TEST_F(ProfileTest, PathRules) {
   EXPECT_EQ(ProfilePath(), path_);
@@ -105,11 +117,12 @@ TEST_F(ProfileTest, FailuresNeverStopTheProgramAndLeaveTheOldFileWhole) {
   fs::create_directories(path_ + ".tmp");  // the temporary file's name is taken
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
   EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
-  EXPECT_EQ(LastProfileError(), path_ + ": Is a directory");
+  // Said of the temporary file, not of the profile.
+  EXPECT_EQ(LastProfileError(), "'" + path_ + ".tmp': a folder in the way of the save's temporary file; move it away");
   fs::remove(path_ + ".tmp");
   // A value that would not read back as written.
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "1\n[Other]"));
-  EXPECT_EQ(LastProfileError(), path_ + ": cannot store a line break in a section, key or value");
+  EXPECT_EQ(LastProfileError(), Named() + ": cannot store a line break in a section, key or value");
   EXPECT_FALSE(WriteProfileString("Lumivane", "a=b", "1"));
   EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
   EXPECT_TRUE(WriteProfileString("Lumivane", "Position", "9 9 9 9"));
@@ -149,7 +162,7 @@ TEST_F(ProfileTest, ASaveWithoutPermissionSaysSoAndLeavesTheFile) {
       fs::permissions(folder, fs::perms(0555));
     }
     bool refused = !WriteProfileString("Lumivane", "Position", "9 9 9 9") &&
-                   LastProfileError() == path_ + ": Permission denied";
+                   LastProfileError() == Named() + ": Permission denied";
     return refused ? 0 : 1;
   });
   fs::permissions(folder, fs::perms(0755));
@@ -169,7 +182,7 @@ TEST_F(ProfileTest, ASaveThatRunsOutOfSpaceSaysSoAndLeavesTheFile) {
               rlimit limit{4096, 4096};
               setrlimit(RLIMIT_FSIZE, &limit);
               return !WriteProfileString("Lumivane", "Big", big.c_str()) &&
-                             LastProfileError() == path_ + ": File too large"
+                             LastProfileError() == Named() + ": File too large"
                          ? 0
                          : 1;
             }),
@@ -187,7 +200,7 @@ TEST_F(ProfileTest, ASaveThatRunsOutOfSpaceSaysSoAndLeavesTheFile) {
     for (int i = 0; i < 100 && filler; ++i) filler << big;
     filler.close();
     bool refused = !WriteProfileString("Lumivane", "Big", big.c_str()) &&
-                   LastProfileError() == path_ + ": No space left on device";
+                   LastProfileError() == Named() + ": No space left on device";
     return refused && FileText() == old && !fs::exists(path_ + ".tmp") ? 0 : 1;
   });
   if (code == Skipped) GTEST_SKIP() << "cannot mount a small file system";
@@ -245,7 +258,7 @@ TEST_F(ProfileTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
   EXPECT_EQ(WithinAMinute([&] {
               const ProfileView view = ProfileView::Read();
               const bool refused = !view.Get("Lumivane", "Position") &&
-                                   view.Error() == path_ + ": not a regular file, so it is not read";
+                                   view.Error() == Named() + ": not a regular file, so it is not read";
               return refused && !WriteProfileString("Lumivane", "Position", "1 2 3 4") ? 0 : 1;
             }),
             0);
@@ -253,7 +266,7 @@ TEST_F(ProfileTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
   fs::remove(path_);
 
   setenv("LUMIVANE_PROFILE", "/dev/zero", 1);
-  EXPECT_EQ(WithinAMinute([&] { return ProfileView::Read().Error() == "/dev/zero: not a regular file, so it is not read" ? 0 : 1; }), 0);
+  EXPECT_EQ(WithinAMinute([&] { return ProfileView::Read().Error() == "'/dev/zero': not a regular file, so it is not read" ? 0 : 1; }), 0);
   setenv("LUMIVANE_PROFILE", path_.c_str(), 1);
 
   const std::string head = "[Lumivane]\nPosition=1 2 3 4\n";
@@ -262,9 +275,9 @@ TEST_F(ProfileTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
   EXPECT_EQ(Read("Lumivane", "Position"), "1 2 3 4");
   WriteFile(head + filler + "\n");  // one byte more
   EXPECT_EQ(Read("Lumivane", "Position"), "none");
-  EXPECT_EQ(ProfileView::Read().Error(), path_ + ": larger than 1 MB, so it is not read");
+  EXPECT_EQ(ProfileView::Read().Error(), Named() + ": larger than 1 MB, so it is not read");
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));
-  EXPECT_EQ(LastProfileError(), path_ + ": larger than 1 MB, so it is not read");
+  EXPECT_EQ(LastProfileError(), Named() + ": larger than 1 MB, so it is not read");
   EXPECT_EQ(fs::file_size(path_), LargestProfile + 1);
 }
 
@@ -278,7 +291,7 @@ TEST_F(ProfileTest, AUtf8ByteOrderMarkIsReadPastAndKeptWhileUtf16IsNeverWritten)
   for (const std::string& utf16 : {std::string("\xFF\xFE[\0L\0]\0\n\0", 10), std::string("\xFE\xFF\0[\0L\0]\0\n", 10)}) {
     WriteFile(utf16);
     EXPECT_EQ(Read("L", "k"), "none");
-    EXPECT_EQ(ProfileView::Read().Error(), path_ + ": written in UTF-16, which is not read; save it as UTF-8");
+    EXPECT_EQ(ProfileView::Read().Error(), Named() + ": written in UTF-16, which is not read; save it as UTF-8");
     EXPECT_FALSE(WriteProfileString("L", "k", "v"));
     EXPECT_EQ(FileText(), utf16);
   }
@@ -306,7 +319,7 @@ TEST_F(ProfileTest, AFileThatIsNotTextIsNeitherReadNorWritten) {
     WriteFile(c.bytes);
     EXPECT_EQ(Read("Lumivane", "Position"), "none") << c.name;
     EXPECT_EQ(ProfileView::Read().Error(),
-              path_ + ": not a profile (" + c.what +
+              Named() + ": not a profile (" + c.what +
                   "), so it is neither read nor written and no settings are saved; move it away, or point "
                   "LUMIVANE_PROFILE at another file")
         << c.name;
@@ -375,7 +388,7 @@ TEST_F(ProfileTest, ALeftoverThatCannotBeRemovedIsNamed) {
       fs::permissions(folder, fs::perms(0555));
     }
     return !WriteProfileString("Lumivane", "Position", "9 9 9 9") &&
-                   LastProfileError() == temp + ": left in the way of the save and cannot be removed: Permission denied"
+                   LastProfileError() == "'" + temp + "': left in the way of the save and cannot be removed: Permission denied"
                ? 0
                : 1;
   });
@@ -407,14 +420,14 @@ TEST_F(ProfileTest, ALinkedProfileIsWrittenThroughToItsTarget) {
   fs::remove(dotfiles / "lumivane.ini");
   fs::create_symlink("middle.ini", dotfiles / "lumivane.ini");
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "1 1 1 1"));
-  EXPECT_EQ(LastProfileError(), path_ + ": Too many levels of symbolic links");
+  EXPECT_EQ(LastProfileError(), Named() + ": Too many levels of symbolic links");
 }
 
 TEST_F(ProfileTest, AProfileMadeReadOnlyIsNotRewritten) {
   WriteFile("[Lumivane]\nPosition=1 2 3 4\n");
   fs::permissions(path_, fs::perms(0444));
   EXPECT_FALSE(WriteProfileString("Lumivane", "Position", "5 6 7 8"));  // even as root
-  EXPECT_EQ(LastProfileError(), path_ + ": read-only (its owner may not write it), so it is left as it is");
+  EXPECT_EQ(LastProfileError(), Named() + ": read-only (its owner may not write it), so it is left as it is");
   EXPECT_EQ(FileText(), "[Lumivane]\nPosition=1 2 3 4\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
 }

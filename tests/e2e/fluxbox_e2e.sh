@@ -34,10 +34,16 @@ e2e_poll 10 main_active || xdotool windowactivate "$main" 2>/dev/null || true
 e2e_poll 60 main_active ||
   e2e_fail "the clock did not get the keyboard: active $(xdotool getactivewindow), focus $(xdotool getwindowfocus), clock $main"
 
-# Help, Location, General and About in turn; each opens in front and closes with the key a
-# user would press. The system menu takes its keys once it shows.
+# Help, Location, General and About in turn; each opens and closes with the key a user would
+# press. The system menu takes its keys once it shows.
 open_keys=(F1 "s s Return l" "s s Return g" "Up Up Return")
 close_keys=(Escape Escape Escape Return)
+titles=("Lumivane Help" "Location Settings" "Settings" "About Lumivane")
+# The window shown, by its title; fluxbox may show it before it gives it the keyboard.
+shown() {
+  alive
+  opened=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$opened" ]
+}
 for cycle in $(seq 0 99); do
   i=$((cycle % 4))
   if [ "$i" -gt 0 ]; then
@@ -46,7 +52,10 @@ for cycle in $(seq 0 99); do
   fi
   # shellcheck disable=SC2086
   xdotool key ${open_keys[$i]}
-  e2e_poll 60 other_active || e2e_fail "cycle $cycle: '${open_keys[$i]}' opened nothing"
+  e2e_poll 60 shown "${titles[$i]}" || e2e_fail "cycle $cycle: '${open_keys[$i]}' opened nothing"
+  # A click on it, as a user would give, where fluxbox left the keyboard elsewhere.
+  e2e_poll 10 other_active || xdotool windowactivate "$opened" 2>/dev/null || true
+  e2e_poll 60 other_active || e2e_fail "cycle $cycle: '${titles[$i]}' never got the keyboard"
   xdotool key "${close_keys[$i]}"
   # Fluxbox may map the clock before it gives new windows the keyboard: a click on it, as a
 # user would give, if it has not.

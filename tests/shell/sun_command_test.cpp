@@ -105,7 +105,13 @@ TEST(SunCommand, DefaultsAreTheSavedPlaceAndTheCurrentTime) {
 
 // The present is Universal Time; the local clock is that plus the zone and daylight saving.
 TEST(SunCommand, ThePresentIsUniversalTimeShownInTheSavedZone) {
-  for (const auto& [zone, saving] : {std::pair{5.75, 0}, std::pair{-3.5, 1}, std::pair{0.0, 0}}) {
+  const struct {
+    double zone;
+    int saving;
+  } cases[] = {{5.75, 0}, {-3.5, 1}, {0.0, 0}};
+  for (const auto& c : cases) {
+    const double zone = c.zone;
+    const int saving = c.saving;
     std::istringstream in;
     std::ostringstream out, err;
     const SunCommandContext context{in, out, err, [] { return 764208000; },

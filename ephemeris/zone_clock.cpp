@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "ephemeris/calendar.h"
+
 namespace {
 ZoneRules SystemRules = nullptr;
 
-std::int64_t OffsetSeconds(const ZoneOffset& offset) { return std::llround(OffsetHours(offset) * 3600); }
+// A zone out of range (a hand-edited profile) counts as 0, as the ephemeris replaces it.
+std::int64_t OffsetSeconds(const ZoneOffset& offset) {
+  const bool inRange = offset.zoneHours >= WestmostZone && offset.zoneHours <= EastmostZone;
+  return std::llround(OffsetHours({inRange ? offset.zoneHours : 0, offset.daylightSaving}) * 3600);
+}
 }  // namespace
 
 void InstallSystemZoneRules(ZoneRules rules) { SystemRules = rules; }

@@ -14,10 +14,12 @@
 #include <string>
 
 #include "ephemeris/solar_tick.h"
+#include "map/clock_step.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/system_zone.h"
 #include "state/program_records.h"
 #include "state/shell_settings.h"
 #include "state/shell_state.h"
@@ -62,8 +64,9 @@ struct Harness {
 // Each double of "Location" is its default or what strtod reads somewhere in the value. (scanf
 // and strtod part ways on malformed numbers such as "0x" or "0E", and a field may begin right
 // behind the last, so where the scan stops is not checked.)
-void CheckLocation(std::string text, const LocationSettings& place) {
-  const LocationSettings defaults;
+void CheckLocation(std::string text, const LocationSettings& place, bool profileHasLocation) {
+  // With no "Location" in the section, the first start's place stands.
+  const LocationSettings defaults = profileHasLocation ? LocationSettings{} : FirstStartPlace(UniversalClockNow());
   // The profile gives the value without its surrounding blanks, cut to the buffer.
   const auto first = text.find_first_not_of(" \t\v\f");
   text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\v\f") + 1 - first);
@@ -98,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Step.StepIndex >= 0 && Step.StepIndex < StepCount && Step.StepSeconds == StepTable[Step.StepIndex].seconds);
   Check(Settings.TitleAtStart == Shell.ShowTitle && (Shell.ShowTitle == 0 || Shell.ShowTitle == 1));
   Check(Settings.SaveOnExit == 0 || Settings.SaveOnExit == 1);
-  CheckLocation(location, ObserverPlace());
+  CheckLocation(location, ObserverPlace(), Settings.LocationAsFound.has_value());
 
   // The main window placed as start-up places it lies on the screen, within its size limits.
   ApplyFrameForm(harness.window, rect);

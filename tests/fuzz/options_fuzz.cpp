@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const OptionResult zone = TakeMomentOption("--zone", text, options, error);
   const auto hours = ParseNumber(text);
-  Check(zone == (hours && *hours >= -12 && *hours <= 12 ? OptionResult::Taken : OptionResult::Bad));
+  // Zones from -12 to +14, in quarter hours.
+  const bool quarter = hours && std::round(*hours * 4) == *hours * 4;
+  Check(zone == (quarter && *hours >= -12 && *hours <= 14 ? OptionResult::Taken : OptionResult::Bad));
   Check(zone == OptionResult::Taken ? error.empty() : error.rfind("--zone '", 0) == 0);
 
   if (auto view = ParseViewSize(text)) Check(IsPossibleMapViewSize(view->cx, view->cy));

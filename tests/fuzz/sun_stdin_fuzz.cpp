@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string json = out.str(), errors = err.str();
   const long objects = std::count(json.begin(), json.end(), '\n');
   const long bad = std::count(errors.begin(), errors.end(), '\n');
-  std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
+  std::string text(reinterpret_cast<const char*>(data), size);
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is passed over
+  std::istringstream lines(text);
   long cases = 0;
   for (std::string line; std::getline(lines, line);) cases += line.find_first_not_of(" \t\r") != std::string::npos;
   if (objects + bad != cases || status != (bad ? 2 : 0)) std::abort();

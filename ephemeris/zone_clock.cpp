@@ -7,10 +7,11 @@
 namespace {
 ZoneRules SystemRules = nullptr;
 
+std::int64_t OffsetSeconds(const ZoneOffset& offset) { return std::llround(OffsetHours(offset) * 3600); }
+
 // A zone out of range (a hand-edited profile) counts as 0, as the ephemeris replaces it.
-std::int64_t OffsetSeconds(const ZoneOffset& offset) {
-  const bool inRange = offset.zoneHours >= WestmostZone && offset.zoneHours <= EastmostZone;
-  return std::llround(OffsetHours({inRange ? offset.zoneHours : 0, offset.daylightSaving}) * 3600);
+double ZoneInRange(double zoneHours) {
+  return zoneHours >= WestmostZone && zoneHours <= EastmostZone ? zoneHours : 0;
 }
 }  // namespace
 
@@ -19,9 +20,11 @@ void InstallSystemZoneRules(ZoneRules rules) { SystemRules = rules; }
 double OffsetHours(const ZoneOffset& offset) { return offset.zoneHours + (offset.daylightSaving != 0 ? 1 : 0); }
 
 ZoneClock::ZoneClock(const LocationSettings& place)
-    : fixed_{place.zoneHours, place.daylightSaving}, rules_(place.systemZone != 0 ? SystemRules : nullptr) {}
+    : fixed_{ZoneInRange(place.zoneHours), place.daylightSaving},
+      rules_(place.systemZone != 0 ? SystemRules : nullptr) {}
 
-ZoneClock::ZoneClock(double zoneHours, std::int16_t daylightSaving) : fixed_{zoneHours, daylightSaving} {}
+ZoneClock::ZoneClock(double zoneHours, std::int16_t daylightSaving)
+    : fixed_{ZoneInRange(zoneHours), daylightSaving} {}
 
 ZoneOffset ZoneClock::OffsetAt(std::int64_t universalSeconds) const {
   return rules_ ? rules_(universalSeconds) : fixed_;

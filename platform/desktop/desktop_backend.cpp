@@ -242,6 +242,19 @@ void EndWithoutDisplay(const char* error) {
   _exit(1);
 }
 
+// The zoom held to the largest at which the program's main window fits the work area; a zoom
+// asked for that does not fit is said in one line.
+Zoom ZoomThatFits(std::optional<Zoom> requested, Zoom chosen, SIZE mainWindow) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return chosen;
+  const Zoom fitting = FittingZoom(chosen, mainWindow, {usable.w, usable.h});
+  if (requested && fitting != chosen)
+    std::fprintf(stderr, "lumivane: at zoom %d the window (%dx%d) is larger than the work area (%dx%d); zoom %d instead\n",
+                 chosen.Factor(), chosen.Real(mainWindow.cx), chosen.Real(mainWindow.cy), usable.w, usable.h,
+                 fitting.Factor());
+  return fitting;
+}
+
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
   if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
@@ -262,7 +275,7 @@ void SetHints(const std::string& driver) {
 
 }  // namespace
 
-bool Install(std::optional<Zoom> zoom) {
+bool Install(std::optional<Zoom> zoom, SIZE mainWindow) {
   if (Installed) return true;
   DisplayEnvironment environment{Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("SDL_VIDEODRIVER")};
   std::optional<std::string> driver = DriverToRequest(environment);
@@ -285,7 +298,8 @@ bool Install(std::optional<Zoom> zoom) {
   WhenXEnds(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
-  Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DensityOfDesktop(zoom, opened)), signalEvent);
+  const Zoom chosen = ChooseZoom(zoom, DensityOfDesktop(zoom, opened));
+  Installed = std::make_unique<DesktopBackend>(ZoomThatFits(zoom, chosen, mainWindow), signalEvent);
   WatchSignals(signalEvent);
   InstallBackend(Installed.get());
   return true;

@@ -162,24 +162,28 @@ class DesktopBackend final : public Backend {
         windows_.Redraw(e.windowID);
         break;
       case SDL_WINDOWEVENT_SHOWN:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_MOVED:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         if (auto moved = windows_.MovedByDesktop(window, e.data1, e.data2); moved && !IsIconic(window))
           MoveTo(window, *moved);
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         windows_.Redraw(e.windowID);
         if (auto sized = windows_.SizedByDesktop(window, e.data1, e.data2); sized && !IsIconic(window))
           MoveTo(window, *sized);
+        break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!IsIconic(window)) ShowWindow(window, SW_MINIMIZE);
         break;
       case SDL_WINDOWEVENT_RESTORED:
         if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         if (TakesActivation(window) && IsWindowEnabled(window)) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -197,8 +201,17 @@ class DesktopBackend final : public Backend {
     }
   }
 
+  // The window manager's states, asked of it before its moves are followed: a move that
+  // maximises the window is not the user's choice of a place.
+  void FollowWindowManager(HWND window) {
+    windows_.FollowFullscreen(window);
+    windows_.FollowMaximized(window);
+  }
+
+  // A maximised window stays maximised where the desktop moves it.
   static void MoveTo(HWND window, const RECT& r) {
-    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    if (IsZoomed(window)) MaximizeFromDesktop(window, r);
+    else MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
   }
 
   // Focus changes that were not our own requests are the desktop's: they activate a window,

@@ -4,8 +4,7 @@
 // work area, made smaller where that is, and a page taller than it scrolls. Keys: Tab and
 // Shift+Tab move the focus among the links, Enter follows the focused one, Backspace goes
 // back to the page before, Escape closes the viewer; Up and Down scroll by a line, Page Up
-// and Page Down by a page, Home and End to the ends, and so does the wheel, three lines a
-// notch.
+// and Page Down by a page, Home and End to the ends, the wheel three lines a notch.
 #include <algorithm>
 #include <limits>
 #include <set>

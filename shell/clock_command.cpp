@@ -15,7 +15,7 @@ int RunClock(const ClockOptions& options) {
     return AnswerOnTerminal(static_cast<long>(start.previousInstance.value));
   // It says itself why there is no display or no desktop module. Nothing is lost when the
   // display goes away under the clock: the ending runs then, unless it already ran.
-  if (!plat::desktop::LoadAndInstall(options.zoom, [] { EndingSequence(Shell.MainWindow); })) return 1;
+  if (!plat::desktop::LoadAndInstall(options.zoom, LargestFrame, [] { EndingSequence(Shell.MainWindow); })) return 1;
   start.commandLine = options.commandLine;
   if (!start.lockProblem.empty())
     std::cerr << "lumivane: no single-instance lock (" << start.lockProblem << "), so a second copy may start\n";

@@ -31,11 +31,11 @@ const char* const Usage =
     "       lumivane snapshot --from ... --to ... --step DURATION [...] -o FILE.gif | -o DIR/\n"
     "       lumivane --help | --version | --help-file\n"
     "The clock: \"noclip\" shows the map down to 87 degrees south; --zoom N (1 to 4) scales the\n"
-    "window. Tab runs the clock accelerated or in real time, Space steps the readout panel, F1\n"
-    "opens help. F10, Shift+F10, the Menu key or Alt+Space open the system menu with every\n"
-    "command (so does a tap of Alt, then Down or Enter). A double click on the map hides or\n"
-    "shows the title and the status bar; without them, releasing the right button closes, and\n"
-    "the keys that open the system menu bring them back with it.\n";
+    "window, held to what fits the screen. Tab runs the clock accelerated or in real time, Space\n"
+    "steps the readout panel, F1 opens help. F10, Shift+F10, the Menu key or Alt+Space open the\n"
+    "system menu with every command (so does a tap of Alt, then Down or Enter). A double click\n"
+    "on the map hides or shows the title and the status bar; without them, releasing the right\n"
+    "button closes, and the keys that open the system menu bring them back with it.\n";
 
 // As GNU programs do: the version, then the copyright and the licence.
 void PrintVersion() {

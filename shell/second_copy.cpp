@@ -10,6 +10,7 @@
 
 #include "platform/desktop_loader/desktop_loader.h"
 #include "platform/window/program.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool AnswersOnTerminal() { return isatty(STDIN_FILENO) || isatty(STDERR_FILENO) 
 
 int AnswerOnTerminal(long pid) {
   bool raised = false;
-  if ((DisplayNamed() || AdoptDisplayOf(pid)) && plat::desktop::LoadAndInstall(std::nullopt, [] {})) {
+  if ((DisplayNamed() || AdoptDisplayOf(pid)) && plat::desktop::LoadAndInstall(std::nullopt, LargestFrame, [] {})) {
     plat::ActivatePreviousInstance(plat::HINSTANCE(static_cast<std::uintptr_t>(pid)));
     plat::desktop::UninstallLoaded();
     raised = true;

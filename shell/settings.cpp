@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,15 +149,43 @@ std::string LocationText(const LocationSettings& place) {
 
 // The rectangle read, made one the main window can have. Any int may come from a hand-edited
 // profile, so this is computed in 64 bits: an empty or inverted rectangle gives the default,
-// the size is held to the frame's limits, and the window is moved wholly onto the screen.
-RECT SaneWindowRect(const RECT& read) {
+// the size is held to the frame's limits.
+RECT SizedWindowRect(const RECT& read) {
   const std::int64_t width = std::int64_t(read.right) - read.left, height = std::int64_t(read.bottom) - read.top;
   if (width <= 0 || height <= 0) return ShellSettings{}.WindowRect;
   const int w = int(std::clamp<std::int64_t>(width, SmallestFrame.cx, LargestFrame.cx));
   const int h = int(std::clamp<std::int64_t>(height, SmallestFrame.cy, LargestFrame.cy));
-  const int left = int(std::clamp<std::int64_t>(read.left, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w)));
-  const int top = int(std::clamp<std::int64_t>(read.top, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - h)));
+  const int left = std::min(read.left, INT_MAX - w), top = std::min(read.top, INT_MAX - h);
   return {left, top, left + w, top + h};
+}
+
+// The window moved wholly into the work area (a desktop's panels left out), its top-left
+// corner first where it is larger.
+RECT InsideWorkArea(const RECT& r) {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+  const std::int64_t w = std::int64_t(r.right) - r.left, h = std::int64_t(r.bottom) - r.top;
+  const int left = int(std::max<std::int64_t>(std::min<std::int64_t>(r.left, area.right - w), area.left));
+  const int top = int(std::max<std::int64_t>(std::min<std::int64_t>(r.top, area.bottom - h), area.top));
+  return {left, top, left + int(w), top + int(h)};
+}
+
+// The titled form's rectangle of the window in its normal place, as the profile keeps it:
+// where a maximised window goes back to. A place only moved to fit at the start is kept as it
+// was read while the window stays there.
+RECT PositionToSave(HWND mainWindow) {
+  RECT r = Settings.WindowRect;
+  WINDOWPLACEMENT placement;
+  if (GetWindowPlacement(mainWindow, &placement)) {
+    r = placement.rcNormalPosition;
+    if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
+    Settings.WindowRect = r;
+  }
+  if (const std::optional<FittedPosition>& fitted = Settings.PositionFitted) {
+    if (r == fitted->placed) return fitted->read;
+    Settings.PositionFitted.reset();  // the user's place from now on
+  }
+  return r;
 }
 
 }  // namespace
@@ -175,7 +204,10 @@ void LoadSettings(RECT& rect) {
   unsigned int flags = unsigned(SetDefaults(rect));
   const ProfileView profile = ReadProfile();
   ReadPositionKey(profile, rect);
-  rect = SaneWindowRect(rect);
+  const RECT sized = SizedWindowRect(rect);
+  rect = InsideWorkArea(sized);
+  Settings.PositionFitted.reset();
+  if (rect != sized) Settings.PositionFitted = FittedPosition{sized, rect};
   const LocationSettings place = SavedPlace(profile, UniversalClockNow());
   if (const std::string note = ReplacedPlaceNote(place); !note.empty()) std::cerr << "lumivane: " << note << "\n";
   SetObserverPlace(place);
@@ -198,13 +230,7 @@ bool SaveSettings(HWND mainWindow, std::string& error) {
   std::vector<ProfileChange> changes;
   std::string position;
   if (!Shell.Minimized) {
-    // The window's last known rectangle when it is gone: never an empty one.
-    RECT r = Settings.WindowRect;
-    if (GetWindowRect(mainWindow, &r)) {
-      // The stored rectangle is always the titled form's.
-      if (Shell.ShowTitle == 0) r.bottom += 2 * Shell.CaptionHeight;
-      Settings.WindowRect = r;
-    }
+    const RECT r = PositionToSave(mainWindow);
     position = Formatted("%d %d %d %d", r.left, r.top, r.right, r.bottom);
     changes.push_back({Section, "Position", position.c_str()});
   }

@@ -16,9 +16,19 @@ struct FoundLocation {
   LocationSettings read;
 };
 
+// The window's rectangle as read from the profile, and where start-up put it to fit the work
+// area (a zoom larger than the profile's screen, a position under a panel).
+struct FittedPosition {
+  plat::RECT read;
+  plat::RECT placed;
+};
+
 struct ShellSettings {
   // The main window's outer rectangle as in the titled form, in screen pixels.
   plat::RECT WindowRect{50, 30, 530, 310};
+  // Set when start-up moved the window to fit: while it stays there, the rectangle read is
+  // what is saved, so the next start on a larger screen has it back.
+  std::optional<FittedPosition> PositionFitted;
   std::int16_t TitleAtStart = 1;  // the form at the next start
   std::int16_t SaveOnExit = 1;
   std::optional<FoundLocation> LocationAsFound;  // none when the profile has no "Location"

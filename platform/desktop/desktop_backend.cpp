@@ -162,24 +162,28 @@ class DesktopBackend final : public Backend {
         windows_.Redraw(e.windowID);
         break;
       case SDL_WINDOWEVENT_SHOWN:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_MOVED:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         if (auto moved = windows_.MovedByDesktop(window, e.data1, e.data2); moved && !IsIconic(window))
           MoveTo(window, *moved);
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        windows_.FollowFullscreen(window);
+        FollowWindowManager(window);
         windows_.Redraw(e.windowID);
         if (auto sized = windows_.SizedByDesktop(window, e.data1, e.data2); sized && !IsIconic(window))
           MoveTo(window, *sized);
+        break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!IsIconic(window)) ShowWindow(window, SW_MINIMIZE);
         break;
       case SDL_WINDOWEVENT_RESTORED:
         if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+        FollowWindowManager(window);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         if (TakesActivation(window) && IsWindowEnabled(window)) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -197,8 +201,17 @@ class DesktopBackend final : public Backend {
     }
   }
 
+  // The window manager's states, asked of it before its moves are followed: a move that
+  // maximises the window is not the user's choice of a place.
+  void FollowWindowManager(HWND window) {
+    windows_.FollowFullscreen(window);
+    windows_.FollowMaximized(window);
+  }
+
+  // A maximised window stays maximised where the desktop moves it.
   static void MoveTo(HWND window, const RECT& r) {
-    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    if (IsZoomed(window)) MaximizeFromDesktop(window, r);
+    else MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
   }
 
   // Focus changes that were not our own requests are the desktop's: they activate a window,
@@ -242,6 +255,19 @@ void EndWithoutDisplay(const char* error) {
   _exit(1);
 }
 
+// The zoom held to the largest at which the program's main window fits the work area; a zoom
+// asked for that does not fit is said in one line.
+Zoom ZoomThatFits(std::optional<Zoom> requested, Zoom chosen, SIZE mainWindow) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return chosen;
+  const Zoom fitting = FittingZoom(chosen, mainWindow, {usable.w, usable.h});
+  if (requested && fitting != chosen)
+    std::fprintf(stderr, "lumivane: at zoom %d the window (%dx%d) is larger than the work area (%dx%d); zoom %d instead\n",
+                 chosen.Factor(), chosen.Real(mainWindow.cx), chosen.Real(mainWindow.cy), usable.w, usable.h,
+                 fitting.Factor());
+  return fitting;
+}
+
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
   if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
@@ -262,7 +288,7 @@ void SetHints(const std::string& driver) {
 
 }  // namespace
 
-bool Install(std::optional<Zoom> zoom) {
+bool Install(std::optional<Zoom> zoom, SIZE mainWindow) {
   if (Installed) return true;
   DisplayEnvironment environment{Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("SDL_VIDEODRIVER")};
   std::optional<std::string> driver = DriverToRequest(environment);
@@ -285,7 +311,8 @@ bool Install(std::optional<Zoom> zoom) {
   WhenXEnds(EndWithoutDisplay);
   SDL_StopTextInput();
   Uint32 signalEvent = SDL_RegisterEvents(1);
-  Installed = std::make_unique<DesktopBackend>(ChooseZoom(zoom, DensityOfDesktop(zoom, opened)), signalEvent);
+  const Zoom chosen = ChooseZoom(zoom, DensityOfDesktop(zoom, opened));
+  Installed = std::make_unique<DesktopBackend>(ZoomThatFits(zoom, chosen, mainWindow), signalEvent);
   WatchSignals(signalEvent);
   InstallBackend(Installed.get());
   return true;

@@ -56,4 +56,10 @@ Zoom ChooseZoom(std::optional<Zoom> requested, const DensityHints& hints) {
   return Zoom();
 }
 
+Zoom FittingZoom(Zoom zoom, SIZE window, SIZE area) {
+  int factor = zoom.Factor();
+  while (factor > 1 && (window.cx * factor > area.cx || window.cy * factor > area.cy)) --factor;
+  return Zoom::Nearest(factor);
+}
+
 }  // namespace plat::desktop

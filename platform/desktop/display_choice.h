@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/zoom.h"
+#include "platform/types.h"
 
 namespace plat::desktop {
 
@@ -38,5 +39,9 @@ struct DensityHints {
 // Xft.dpi, then of the display's density; else 1. Each is held from 1 to the largest; a
 // value that is no positive number says nothing.
 Zoom ChooseZoom(std::optional<Zoom> requested, const DensityHints& hints);
+
+// The zoom, or the largest below it at which a window of `window` logical pixels fits in a
+// work area of `area` real pixels; 1 when none does.
+Zoom FittingZoom(Zoom zoom, SIZE window, SIZE area);
 
 }  // namespace plat::desktop

@@ -8,9 +8,9 @@
 extern "C" {
 
 const char* lumivane_desktop_version() { return LumivaneVersion; }
-bool lumivane_desktop_install(int zoomFactor, void (*displayLost)()) {
+bool lumivane_desktop_install(int zoomFactor, int mainWidth, int mainHeight, void (*displayLost)()) {
   plat::desktop::WhenDisplayLost(displayLost);
-  return plat::desktop::Install(plat::desktop::Zoom::Of(zoomFactor));
+  return plat::desktop::Install(plat::desktop::Zoom::Of(zoomFactor), {mainWidth, mainHeight});
 }
 void lumivane_desktop_uninstall() { plat::desktop::Uninstall(); }
 

@@ -452,6 +452,19 @@ void SdlWindows::FollowFullscreen(HWND window) {
   SDL_SetWindowPosition(s.window.get(), area.x, area.y);
 }
 
+void SdlWindows::FollowMaximized(HWND window) {
+  auto found = byWindow_.find(window.value);
+  if (found == byWindow_.end() || found->second.menu) return;
+  Shown& s = found->second;
+  const bool maximized = MaximizedByWindowManager(s.window.get());
+  const bool released = s.maximized && !maximized;
+  s.maximized = maximized;
+  if (IsIconic(window)) return;
+  // Also after a minimised window comes back: the window manager still holds it maximised.
+  if (maximized && !IsZoomed(window)) MaximizeFromDesktop(window, s.placed);
+  if (released && IsZoomed(window)) RestoreFromDesktop(window);
+}
+
 void SdlWindows::Refocus() {
   stacked_.clear();
   focused_ = HWND();

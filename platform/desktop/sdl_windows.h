@@ -70,6 +70,11 @@ class SdlWindows {
   // its changes: fullscreen, the window has no size limits, so that it fills the screen with
   // its picture centred (PlacePicture), and keeps its own place and size for the time after.
   void FollowFullscreen(HWND window);
+  // Follows the window manager's maximised state of the window, asked of it after each of its
+  // changes: the platform's window is maximised (MaximizeFromDesktop) where it shows now, and
+  // the desktop's moves follow it there; when the window manager lets go, the window goes back
+  // to its normal place (RestoreFromDesktop).
+  void FollowMaximized(HWND window);
   // The desktop gave the keyboard to a window that may not have it (a disabled owner): the
   // windows are raised again in the platform's order and the active one gets the keyboard.
   void Refocus();
@@ -106,6 +111,7 @@ class SdlWindows {
     std::deque<SDL_Point> asked, askedSizes;  // positions and sizes given to SDL, not yet reported
     bool sizable = false;
     bool fullscreen = false;  // by the window manager
+    bool maximized = false;   // by the window manager
     bool mapping = false;  // shown, not yet exposed: moves are the window manager's placing
     int corrections = 0;   // of the window manager's placing, since shown
   };

@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace plat::desktop {
@@ -85,6 +86,16 @@ std::vector<Window> TopLevelWindows(Display* display, Window root, bool managed)
   return windows;
 }
 
+// Whether the window manager holds the window in one of the states (_NET_WM_STATE).
+bool HasAnyState(SDL_Window* window, std::initializer_list<const char*> names) {
+  XHandle x = HandleOf(window);
+  if (!x.display) return false;
+  std::vector<unsigned long> states = Items(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
+  for (const char* name : names)
+    if (std::find(states.begin(), states.end(), Intern(x.display, name)) != states.end()) return true;
+  return false;
+}
+
 }  // namespace
 
 void DescribeWindow(SDL_Window* window, SDL_Window* owner, WindowKind kind) {
@@ -126,10 +137,11 @@ std::optional<SDL_Point> ActualPosition(SDL_Window* window) {
 }
 
 bool FullscreenByWindowManager(SDL_Window* window) {
-  XHandle x = HandleOf(window);
-  if (!x.display) return false;
-  std::vector<unsigned long> states = Items(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
-  return std::find(states.begin(), states.end(), Intern(x.display, "_NET_WM_STATE_FULLSCREEN")) != states.end();
+  return HasAnyState(window, {"_NET_WM_STATE_FULLSCREEN"});
+}
+
+bool MaximizedByWindowManager(SDL_Window* window) {
+  return HasAnyState(window, {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"});
 }
 
 bool WindowManagerRuns(SDL_Window* window) {

@@ -19,6 +19,9 @@ void DescribeWindow(SDL_Window* window, SDL_Window* owner, WindowKind kind);
 std::optional<SDL_Point> ActualPosition(SDL_Window* window);
 // Whether the window manager shows the window fullscreen (_NET_WM_STATE_FULLSCREEN).
 bool FullscreenByWindowManager(SDL_Window* window);
+// Whether the window manager holds the window maximised, either way or both
+// (_NET_WM_STATE_MAXIMIZED_HORZ, _VERT).
+bool MaximizedByWindowManager(SDL_Window* window);
 // Whether a window manager runs on the window's screen (_NET_SUPPORTING_WM_CHECK).
 bool WindowManagerRuns(SDL_Window* window);
 // Asks the window manager to bring the window of process `pid` to the front

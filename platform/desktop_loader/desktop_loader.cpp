@@ -35,7 +35,7 @@ F Entry(void* module, const char* name) {
 
 }  // namespace
 
-bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
+bool LoadAndInstall(std::optional<Zoom> zoom, SIZE mainWindow, void (*displayLost)()) {
   const auto path = FindModule();
   if (!path) {
     Say(std::string("the clock's desktop module " LUMIVANE_DESKTOP_MODULE " is missing (beside the program and in ") +
@@ -64,7 +64,7 @@ bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)()) {
     uninstall = nullptr;
     return false;
   }
-  return install(zoom ? zoom->Factor() : 0, displayLost);
+  return install(zoom ? zoom->Factor() : 0, mainWindow.cx, mainWindow.cy, displayLost);
 }
 
 void UninstallLoaded() {

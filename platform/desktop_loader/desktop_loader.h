@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/desktop/zoom.h"
+#include "platform/types.h"
 
 namespace plat::desktop {
 
@@ -13,7 +14,7 @@ namespace plat::desktop {
 // displayLost as WhenDisplayLost does. When the module is missing, of another version or
 // cannot be loaded, says so in one line on standard error and returns false, as it does with
 // no display: the caller ends with exit code 1.
-bool LoadAndInstall(std::optional<Zoom> zoom, void (*displayLost)());
+bool LoadAndInstall(std::optional<Zoom> zoom, SIZE mainWindow, void (*displayLost)());
 // The module's Uninstall; the module stays loaded until the program ends.
 void UninstallLoaded();
 

@@ -85,6 +85,12 @@ HICON WindowIcon(HWND window);
 // The desktop's own actions. The desktop gave a top-level window the keyboard: it becomes
 // the active window (or, while it waits for a modal popup, the popup does).
 void ActivateFromDesktop(HWND window);
+// The desktop maximised a top-level window (EWMH's _NET_WM_STATE_MAXIMIZED_*) and put it at
+// `r`, or moved it there while maximised: the window shows there, held to its size limits,
+// maximised (IsZoomed), and keeps the place it had before as its normal one
+// (GetWindowPlacement), which RestoreFromDesktop gives back when the desktop lets go.
+void MaximizeFromDesktop(HWND window, const RECT& r);
+void RestoreFromDesktop(HWND window);
 // The keyboard went to another program: no window stays active and an open menu closes.
 void DeactivateFromDesktop();
 // The session ends (a signal asks the program to stop): every top-level window without an

@@ -1,8 +1,12 @@
 // WinHelp and the help viewer: a window of its own that shows one topic of a help file at a
 // time; the index topic lists the others as links. The viewer stays open while any window
-// that opened it has not said HELP_QUIT, or until the user closes it. Keys: Tab and
+// that opened it has not said HELP_QUIT, or until the user closes it. It opens inside the
+// work area, made smaller where that is, and a page taller than it scrolls. Keys: Tab and
 // Shift+Tab move the focus among the links, Enter follows the focused one, Backspace goes
-// back to the page before, Escape closes the viewer.
+// back to the page before, Escape closes the viewer; Up and Down scroll by a line, Page Up
+// and Page Down by a page, Home and End to the ends, the wheel three lines a notch.
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "platform/window/backend.h"
@@ -21,22 +25,37 @@ struct HelpViewer : WindowExtra {
   std::size_t topic = 0;
   std::vector<HelpLink> links;
   int focused = -1;  // the link with the keyboard focus
+  int scroll = 0;    // pixels of the page above the window's top
+  bool more = false;  // the page goes on below the window's foot
   struct Visit {
     std::size_t topic;
     int focused;
+    int scroll;
   };
   std::vector<Visit> back;  // the pages before, for Backspace
 };
 
+constexpr int WheelLines = 3;
+constexpr RECT ViewerPlace{540, 40, 980, 420};
+
 HWND Viewer;
 std::set<std::uintptr_t> Openers;
+
+int LineHeight() { return DialogFontHeight(); }
 
 void PaintViewer(HWND window, HDC dc) {
   HelpViewer* v = ExtraOf<HelpViewer>(window);
   if (!v) return;
   RECT r;
   GetClientRect(window, &r);
-  v->links = DrawHelpPage(dc, r, v->file, v->topic);
+  HelpPage page = DrawHelpPage(dc, r, v->file, v->topic, v->scroll);
+  // Scrolled past the end (a page down, a larger window): the end goes to the foot.
+  if (!page.more && v->scroll > 0 && page.end < r.bottom) {
+    v->scroll = std::max(0, v->scroll - (r.bottom - page.end));
+    page = DrawHelpPage(dc, r, v->file, v->topic, v->scroll);
+  }
+  v->links = std::move(page.links);
+  v->more = page.more;
   if (v->focused >= 0 && v->focused < static_cast<int>(v->links.size())) {
     const RECT& a = v->links[v->focused].area;
     FocusRect(dc, {a.left - 2, a.top - 1, a.right + 2, a.bottom + 1});
@@ -47,12 +66,13 @@ void ShowTopic(HWND window, std::size_t topic) {
   if (HelpViewer* v = ExtraOf<HelpViewer>(window); v && topic < v->file.topics.size()) {
     v->topic = topic;
     v->focused = -1;
+    v->scroll = 0;
     InvalidateRect(window, nullptr, TRUE);
   }
 }
 
 void Follow(HWND window, HelpViewer& v, const HelpLink& link) {
-  v.back.push_back({v.topic, v.focused});
+  v.back.push_back({v.topic, v.focused, v.scroll});
   ShowTopic(window, link.topic);
 }
 
@@ -62,6 +82,22 @@ void GoBack(HWND window, HelpViewer& v) {
   v.back.pop_back();
   ShowTopic(window, before.topic);
   v.focused = before.focused;
+  v.scroll = before.scroll;
+}
+
+// Down only while the page goes on below; the paint keeps the end at the foot.
+void ScrollBy(HWND window, HelpViewer& v, int pixels) {
+  if (pixels > 0 && !v.more) return;
+  const int scroll = std::max(0, v.scroll + pixels);
+  if (scroll == v.scroll) return;
+  v.scroll = scroll;
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+int PageHeight(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return std::max(LineHeight(), r.bottom - LineHeight());
 }
 
 // Tab moves to the next link, Shift+Tab to the one before, round the page.
@@ -80,6 +116,12 @@ bool HelpKey(HWND window, HelpViewer& v, WPARAM key) {
       if (v.focused >= 0 && v.focused < static_cast<int>(v.links.size())) Follow(window, v, v.links[v.focused]);
       return true;
     case VK_BACK: GoBack(window, v); return true;
+    case VK_DOWN: ScrollBy(window, v, LineHeight()); return true;
+    case VK_UP: ScrollBy(window, v, -LineHeight()); return true;
+    case VK_NEXT: ScrollBy(window, v, PageHeight(window)); return true;
+    case VK_PRIOR: ScrollBy(window, v, -PageHeight(window)); return true;
+    case VK_HOME: ScrollBy(window, v, -v.scroll); return true;
+    case VK_END: ScrollBy(window, v, std::numeric_limits<int>::max() / 2 - v.scroll); return true;
     case VK_ESCAPE:
       if (GetKeyState(VK_CONTROL) < 0) return false;  // Ctrl+Esc: Switch To
       DestroyWindow(window);
@@ -105,6 +147,10 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
           }
       }
       return 0;
+    case WM_MOUSEWHEEL:
+      if (HelpViewer* v = ExtraOf<HelpViewer>(window))
+        ScrollBy(window, *v, -GET_WHEEL_DELTA_WPARAM(wParam) * WheelLines * LineHeight() / WHEEL_DELTA);
+      return 0;
     case WM_KEYDOWN:
       if (HelpViewer* v = ExtraOf<HelpViewer>(window); v && HelpKey(window, *v, wParam)) return 0;
       return DefWindowProc(window, message, wParam, lParam);
@@ -122,7 +168,7 @@ LRESULT HelpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 std::optional<HelpViewState> ShownHelp() {
   HelpViewer* v = Viewer ? ExtraOf<HelpViewer>(Viewer) : nullptr;
   if (!v) return std::nullopt;
-  return HelpViewState{v->topic, v->focused, v->links};
+  return HelpViewState{v->topic, v->focused, v->links, v->scroll};
 }
 
 void RegisterHelpClass() { RegisterSystemClass(HelpClassName, HelpProc); }
@@ -144,8 +190,8 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, std::uintptr_t dat
   std::size_t topic = command == HELP_KEY && data ? file->Find(reinterpret_cast<const char*>(data)) : 0;
   EnsureSystemClasses();
   if (!Viewer) {
-    // A window of its own (no owner), opened where it can be reached.
-    RECT r = MovedInside({540, 40, 980, 420}, CurrentBackend().WorkArea());
+    // A window of its own (no owner), opened where it can be reached, whole.
+    RECT r = FittedInside(ViewerPlace, CurrentBackend().WorkArea());
     Viewer = CreateWindow(HelpClassName, "", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
                           r.left, r.top, r.right - r.left, r.bottom - r.top, HWND(), HMENU(), ProgramInstance(), nullptr);
   }

@@ -1,9 +1,10 @@
 // The message box: a small modal dialog with the information icon, the text and an OK
-// button, centred on the screen; built as a dialog template of its own.
+// button, centred in the work area; built as a dialog template of its own.
 #include <sstream>
 
 #include "platform/window/backend.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/frame_layout.h"
 #include "platform/window/look.h"
 
 namespace plat {
@@ -56,10 +57,14 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   t.height = contentBottom + 8 + 14 + 8;
   t.controls.push_back(
       {"button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, "OK", (t.width - 40) / 2, contentBottom + 8, 40, 14});
-  // Centred on the screen (a box with an owner is placed within the owner's client area).
-  SIZE screen = CurrentBackend().ScreenSize();
-  t.x = std::max(0, (screen.cx * 4 / base.cx - t.width) / 2);
-  t.y = std::max(0, (screen.cy * 8 / base.cy - t.height) / 2);
+  // Centred in the work area, frame and all (a box with an owner is placed within the
+  // owner's client area).
+  const RECT area = CurrentBackend().WorkArea();
+  const RECT client = detail::ClientAreaFor(t.style, 1000, 1000);
+  const int width = t.width * base.cx / 4 + client.left + 1000 - client.right;
+  const int height = t.height * base.cy / 8 + client.top + 1000 - client.bottom;
+  t.x = std::max(area.left, area.left + (area.right - area.left - width) / 2) * 4 / base.cx;
+  t.y = std::max(area.top, area.top + (area.bottom - area.top - height) / 2) * 8 / base.cy;
   return DialogBoxIndirect(ProgramInstance(), t, owner, MessageBoxProc);
 }
 

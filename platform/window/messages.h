@@ -219,6 +219,9 @@ constexpr int SW_SHOWMINNOACTIVE = 7;
 constexpr int SW_SHOWNA = 8;
 constexpr int SW_RESTORE = 9;
 
+// SystemParametersInfo.
+constexpr UINT SPI_GETWORKAREA = 0x0030;
+
 // GetSystemMetrics.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;

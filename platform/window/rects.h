@@ -54,4 +54,11 @@ inline RECT MovedInside(const RECT& r, const RECT& area) {
   return {left, top, left + width, top + height};
 }
 
+// The rectangle made no larger than `area`, then moved inside it.
+inline RECT FittedInside(const RECT& r, const RECT& area) {
+  const int width = std::min(r.right - r.left, area.right - area.left);
+  const int height = std::min(r.bottom - r.top, area.bottom - area.top);
+  return MovedInside({r.left, r.top, r.left + width, r.top + height}, area);
+}
+
 }  // namespace plat::detail

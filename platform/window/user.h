@@ -53,6 +53,17 @@ struct MINMAXINFO {
   POINT ptMaxTrackSize;
 };
 
+// GetWindowPlacement fills this; rcNormalPosition is in screen coordinates for a top-level
+// window, in its parent's client coordinates for a child.
+struct WINDOWPLACEMENT {
+  UINT length = sizeof(WINDOWPLACEMENT);
+  UINT flags = 0;
+  UINT showCmd = 0;  // SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED
+  POINT ptMinPosition{};
+  POINT ptMaxPosition{};
+  RECT rcNormalPosition{};  // where the window is, or goes back to when minimized or maximized
+};
+
 // WM_CREATE's second parameter points to this.
 struct CREATESTRUCT {
   void* lpCreateParams = nullptr;
@@ -90,6 +101,10 @@ BOOL GetWindowRect(HWND window, RECT* rect);
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
 int GetSystemMetrics(int index);
+// SPI_GETWORKAREA: the part of the screen that windows may cover (a desktop's panels left
+// out), into the RECT that `value` points to. Other actions fail.
+BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni);
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
 BOOL IsZoomed(HWND window);

@@ -513,6 +513,21 @@ int GetSystemMetrics(int index) {
   }
 }
 
+BOOL SystemParametersInfo(UINT action, UINT, void* value, UINT) {
+  if (action != SPI_GETWORKAREA || !value) return FALSE;
+  *static_cast<RECT*>(value) = CurrentBackend().WorkArea();
+  return TRUE;
+}
+
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+  Window* w = Find(window);
+  if (!w || !placement) return FALSE;
+  placement->flags = 0;
+  placement->showCmd = w->minimized ? SW_SHOWMINIMIZED : w->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  placement->rcNormalPosition = w->minimized || w->maximized ? w->normalRect : w->rect;
+  return TRUE;
+}
+
 BOOL IsWindowVisible(HWND window) { return IsShownOnScreen(window) ? TRUE : FALSE; }
 
 BOOL IsIconic(HWND window) {
@@ -631,6 +646,21 @@ void ActivateFromDesktop(HWND window) {
     return;
   }
   ActivateWindow(w->handle);
+}
+
+void MaximizeFromDesktop(HWND window, const RECT& r) {
+  Window* w = Find(window);
+  if (!w || IsChild(*w) || w->minimized) return;
+  if (!w->maximized) w->normalRect = w->rect;
+  w->maximized = true;
+  Place(*w, ClampToMinMax(window, r), SIZE_MAXIMIZED);
+}
+
+void RestoreFromDesktop(HWND window) {
+  Window* w = Find(window);
+  if (!w || !w->maximized || w->minimized) return;
+  w->maximized = false;
+  Place(*w, w->normalRect, SIZE_RESTORED);
 }
 
 void DeactivateFromDesktop() {

@@ -3,7 +3,8 @@
 # pixel with the headless backend's rendering. Source it from a bash test script:
 #
 #   e2e_under_xvfb "$@"          re-runs the calling script under an Xvfb of its own on a
-#                                1024x768x24 screen with a black root window, unless it
+#                                1024x768x24 screen (or the one E2E_SCREEN, set before
+#                                sourcing, gives) with a black root window, unless it
 #                                already runs there. The server does not reset when its last
 #                                client leaves: a program started just after another ended
 #                                would find its connection closed by the reset
@@ -28,6 +29,10 @@
 #                                Step coordinates are multiplied by E2E_ZOOM (default 1).
 #   e2e_scale FILE ZOOM OUT      scales an image by an integer factor, nearest neighbour
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
+#   e2e_geometry WINDOW          "X Y WIDTH HEIGHT" of a window, as the X server has it
+#   e2e_expect_geometry WINDOW "X Y W H" WHAT  waits until the window has that geometry
+#   e2e_work_area                "X Y WIDTH HEIGHT" of the work area the window manager
+#                                gives (_NET_WORKAREA), else the whole screen
 #   e2e_start_wm [WM]            starts openbox (Debian's default configuration, no session
 #                                manager), or fluxbox (its default configuration with its
 #                                toolbar, in a home of its own), on the display (E2E_WM_PID) and
@@ -49,7 +54,7 @@ set -euo pipefail
 E2E_CONVERT=/usr/bin/convert
 E2E_IMPORT=/usr/bin/import
 E2E_COMPARE=/usr/bin/compare
-E2E_SCREEN="-screen 0 1024x768x24 -nolisten tcp -br -noreset"
+E2E_SCREEN=${E2E_SCREEN:-"-screen 0 1024x768x24 -nolisten tcp -br -noreset"}
 E2E_OUT=${E2E_OUT:-.}
 E2E_PID=""
 E2E_WM_PID=""
@@ -235,6 +240,25 @@ e2e_play() {
 
 e2e_scale() {
   "$E2E_CONVERT" "$1" -scale "$(($2 * 100))%" "$3"
+}
+
+e2e_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_has_geometry() { [ "$(e2e_geometry "$1")" = "$2" ]; }
+
+e2e_expect_geometry() {
+  e2e_poll "$E2E_WAIT" e2e_has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(e2e_geometry "$1")', not '$2'"
+}
+
+e2e_work_area() {
+  local area
+  area=$(xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+  [ -n "$area" ] || area="0 0 $(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')"
+  echo "$area"
 }
 
 # A child that ended stays a zombie until waited for: that counts as ended.

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HBITMAP page = CreateCompatibleBitmap(dc, width, 120);
     HBITMAP previous = SelectObject(dc, page);
     for (std::size_t topic = 0; topic < std::min<std::size_t>(file->topics.size(), 4); ++topic)
-      for (const detail::HelpLink& link : detail::DrawHelpPage(dc, {0, 0, width, 120}, *file, topic))
+      for (const detail::HelpLink& link : detail::DrawHelpPage(dc, {0, 0, width, 120}, *file, topic).links)
         if (link.topic == 0 || link.topic >= file->topics.size()) std::abort();
     SelectObject(dc, previous);
     DeleteObject(page);

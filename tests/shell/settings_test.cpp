@@ -257,6 +257,60 @@ TEST_F(SettingsTest, TheCompactFormStoresTheTitledRectangle) {
   EXPECT_NE(ProfileText().find("General=3 0 0\n"), std::string::npos);  // the start form is not the form in use
 }
 
+// A stored place is moved inside the work area (the screen less a desktop's panels), and is
+// saved again as it was read while the window stays where it was put; one the user moves is
+// saved where the user put it.
+TEST_F(SettingsTest, APlaceMovedIntoTheWorkAreaIsSavedAsReadUntilTheUserMovesIt) {
+  const struct {
+    const char* what;
+    RECT area;
+    const char* position;
+    RECT placed;
+  } cases[] = {
+      {"under a toolbar at the foot", {0, 0, 1024, 748}, "100 700 580 980", {100, 468, 580, 748}},
+      {"under a panel at the top", {0, 30, 1024, 768}, "100 0 580 280", {100, 30, 580, 310}},
+      {"beside a panel at the left", {48, 0, 1024, 768}, "0 100 480 380", {48, 100, 528, 380}},
+      {"off a smaller screen's right", {0, 0, 640, 400}, "300 200 780 480", {160, 120, 640, 400}},
+      {"inside stays as it is", {0, 30, 1024, 740}, "300 200 780 480", {300, 200, 780, 480}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::SetWorkArea(c.area);
+    Profile(std::string("Position=") + c.position + "\n");
+    Start();
+    EXPECT_EQ(MainRect(), c.placed);
+    SystemCommand(CmdSaveNow);
+    EXPECT_NE(ProfileText().find(std::string("Position=") + c.position + "\n"), std::string::npos) << ProfileText();
+    MoveWindow(Shell.MainWindow, c.area.left + 10, c.area.top + 20, 480, 280, TRUE);
+    SystemCommand(CmdSaveNow);
+    const RECT moved{c.area.left + 10, c.area.top + 20, c.area.left + 490, c.area.top + 300};
+    EXPECT_NE(ProfileText().find("Position=" + std::to_string(moved.left) + " " + std::to_string(moved.top) + " " +
+                                 std::to_string(moved.right) + " " + std::to_string(moved.bottom) + "\n"),
+              std::string::npos)
+        << ProfileText();
+    TearDown();
+    SetUp();
+  }
+}
+
+// Closing while the desktop holds the window maximised saves where it was before: where it
+// goes back to.
+TEST_F(SettingsTest, AMaximisedWindowSavesItsNormalPlace) {
+  Profile("Position=300 200 780 480\n");
+  Start();
+  MaximizeFromDesktop(Shell.MainWindow, {0, 0, 1024, 748});
+  Drain();
+  EXPECT_TRUE(IsZoomed(Shell.MainWindow));
+  EXPECT_EQ(MainRect(), (RECT{0, 0, 480, 280}));  // held to the largest frame
+  RestoreFromDesktop(Shell.MainWindow);
+  Drain();
+  EXPECT_FALSE(IsZoomed(Shell.MainWindow));
+  EXPECT_EQ(MainRect(), (RECT{300, 200, 780, 480}));
+  MaximizeFromDesktop(Shell.MainWindow, {0, 0, 1024, 748});
+  DestroyWindow(Shell.MainWindow);
+  EXPECT_NE(ProfileText().find("Position=300 200 780 480\n"), std::string::npos) << ProfileText();
+}
+
 TEST_F(SettingsTest, SaveOnExitTurnedOffWritesNothingAtTheEnd) {
   Start();
   SystemCommand(CmdSaveOnExit);

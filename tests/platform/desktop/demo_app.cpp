@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     CreateMainWindow();
     return RunLoop();
   }
-  if (!desktop::Install(zoom)) return 1;
+  if (!desktop::Install(zoom, {360, 220})) return 1;
   CreateMainWindow();
   int code = RunLoop();
   desktop::Uninstall();

@@ -240,6 +240,28 @@ TEST(DisplayChoice, ZoomByTheDesktopsConventionsInOrder) {
   for (const Case& c : cases) EXPECT_EQ(ChooseZoom(Zoom::Of(c.requested), c.hints).Factor(), c.zoom) << c.what;
 }
 
+// The clock's largest window, 480 x 280, on the screens of real desktops, less their panels.
+TEST(DisplayChoice, TheZoomIsTheLargestAtWhichTheWindowFitsTheWorkArea) {
+  struct Case {
+    const char* what;
+    int zoom;
+    SIZE area;
+    int fitting;
+  } const cases[] = {
+      {"1280x800: 3 is 1440x840", 3, {1280, 800}, 2},
+      {"1280x800 asked for 4", 4, {1280, 800}, 2},
+      {"1920x1080 less a panel: 4 is 1920x1120", 4, {1920, 1050}, 3},
+      {"3840x2160 takes 4", 4, {3840, 2130}, 4},
+      {"exactly the window's size at 2", 2, {960, 560}, 2},
+      {"a pixel too narrow at 2", 2, {959, 560}, 1},
+      {"a pixel too low at 2", 2, {960, 559}, 1},
+      {"1 where even 1 does not fit", 3, {400, 200}, 1},
+      {"a smaller zoom stays", 1, {3840, 2160}, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FittingZoom(*Zoom::Of(c.zoom), {480, 280}, c.area).Factor(), c.fitting) << c.what;
+}
+
 TEST(DisplayChoice, TheDriverToAskFor) {
   struct Case {
     DisplayEnvironment environment;

@@ -1,5 +1,5 @@
 // What a desktop backend hands the window layer besides input: focus given or taken by the
-// desktop, and the end of the session.
+// desktop, maximising by the desktop, and the end of the session.
 #include "platform/window/backend.h"
 #include "tests/platform/window/script.h"
 #include "tests/platform/window/window_fixture.h"
@@ -69,6 +69,38 @@ TEST_F(DesktopActionsTest, FocusGivenToAWindowWaitingForItsPopupActivatesThePopu
   EnableWindow(main_, TRUE);
   ActivateFromDesktop(main_);
   EXPECT_EQ(GetActiveWindow(), main_);
+}
+
+// Maximised by the desktop where it says, the window keeps its normal place for
+// GetWindowPlacement and gets it back when the desktop lets go; a minimised one is left be.
+TEST_F(DesktopActionsTest, MaximisedByTheDesktopTheWindowKeepsItsNormalPlace) {
+  auto placement = [&] {
+    WINDOWPLACEMENT p;
+    EXPECT_TRUE(GetWindowPlacement(main_, &p));
+    return p;
+  };
+  EXPECT_EQ(placement().showCmd, UINT(SW_SHOWNORMAL));
+  EXPECT_EQ(placement().rcNormalPosition, (RECT{50, 30, 530, 310}));
+  MaximizeFromDesktop(main_, {0, 20, 1024, 768});
+  MaximizeFromDesktop(main_, {0, 24, 1024, 768});  // moved while maximised: the normal place stays
+  RECT r;
+  GetWindowRect(main_, &r);
+  EXPECT_EQ(r, (RECT{0, 24, 1024, 768}));
+  EXPECT_TRUE(IsZoomed(main_));
+  EXPECT_EQ(placement().showCmd, UINT(SW_SHOWMAXIMIZED));
+  EXPECT_EQ(placement().rcNormalPosition, (RECT{50, 30, 530, 310}));
+  bool sizedMaximised = false;
+  for (const Received& m : Log()) sizedMaximised |= m.message == WM_SIZE && m.wParam == SIZE_MAXIMIZED;
+  EXPECT_TRUE(sizedMaximised);
+  RestoreFromDesktop(main_);
+  GetWindowRect(main_, &r);
+  EXPECT_EQ(r, (RECT{50, 30, 530, 310}));
+  EXPECT_FALSE(IsZoomed(main_));
+  ShowWindow(main_, SW_MINIMIZE);
+  MaximizeFromDesktop(main_, {0, 24, 1024, 768});
+  EXPECT_FALSE(IsZoomed(main_));
+  EXPECT_EQ(placement().showCmd, UINT(SW_SHOWMINIMIZED));
+  EXPECT_EQ(placement().rcNormalPosition, (RECT{50, 30, 530, 310}));
 }
 
 TEST_F(DesktopActionsTest, TheSessionEndsByQueryThenCloseOfEachWindowWithoutOwner) {

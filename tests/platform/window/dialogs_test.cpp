@@ -412,10 +412,17 @@ TEST_F(DialogsTest, TemplatesThatDoNotParse) {
   EXPECT_EQ(DialogBox(ProgramInstance(), 31999, owner_, TestDialogProc), -1);
 }
 
-TEST_F(DialogsTest, MessageBoxWithoutOwnerReturnsOk) {
-  Script script({[] {
+// Centred in the work area, here the screen's lower right part beside and below panels.
+TEST_F(DialogsTest, MessageBoxWithoutOwnerReturnsOkCentredInTheWorkArea) {
+  const RECT area{300, 200, 1024, 700};
+  headless::SetWorkArea(area);
+  Script script({[&] {
     HWND box = GetActiveWindow();
     EXPECT_EQ(GetWindowText(box), "Lumivane");
+    RECT r;
+    GetWindowRect(box, &r);
+    EXPECT_NEAR((r.left + r.right) / 2, (area.left + area.right) / 2, 4);
+    EXPECT_NEAR((r.top + r.bottom) / 2, (area.top + area.bottom) / 2, 4);
     headless::PressKey(VK_RETURN);
   }});
   EXPECT_EQ(MessageBox(HWND(), "Lumivane is already running", "Lumivane", MB_ICONINFORMATION), IDOK);

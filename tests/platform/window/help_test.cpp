@@ -8,6 +8,7 @@
 #include "platform/window/backend.h"
 #include "platform/window/help_file.h"
 #include "platform/window/help_page.h"
+#include "platform/window/look.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace plat::testing {
@@ -152,6 +153,64 @@ TEST_F(WinHelpTest, TheFocusedLinkIsFramed) {
   DeleteDC(dc);
   SaveOnFailure(picture, "help_focus");
   DeleteObject(picture);
+}
+
+// On a work area lower than the viewer (a desktop's panel, a large zoom) the viewer opens
+// inside it, as high as it, and its page, taller, scrolls: a line by Down and Up, a page less
+// a line by Page Down and Page Up, three lines a notch of the wheel, to the ends by Home and
+// End, and never past them.
+TEST_F(WinHelpTest, TheViewerFitsTheWorkAreaAndItsLongerPageScrolls) {
+  std::string text = "title: Tall Help\n== Contents\n";
+  for (int i = 1; i <= 40; ++i) text += "Paragraph " + std::to_string(i) + ".\n\n";
+  text += "== First\n== Last\n";
+  std::ofstream("tall.hlp") << text;
+  const RECT area{0, 30, 1024, 330};
+  headless::SetWorkArea(area);
+  HWND main = MakeWindow("Main", WS_OVERLAPPED | WS_CAPTION, {0, 30, 200, 130});
+  ASSERT_TRUE(WinHelp(main, ".\\tall.hlp", HELP_INDEX, 0));
+  Drain();
+  HWND viewer = FindWindow(nullptr, "Tall Help");
+  ASSERT_TRUE(viewer);
+  RECT frame, client;
+  GetWindowRect(viewer, &frame);
+  GetClientRect(viewer, &client);
+  EXPECT_EQ(frame.top, area.top);
+  EXPECT_EQ(frame.bottom, area.bottom);
+  EXPECT_LE(frame.right, area.right);
+  const int line = detail::DialogFontHeight(), page = client.bottom - line;
+  auto scrollAfter = [&](UINT key, int notches = 0) {
+    if (key) headless::PressKey(key);
+    else headless::Wheel({frame.left + 50, frame.top + 50}, notches);
+    Drain();
+    return detail::ShownHelp()->scroll;
+  };
+  EXPECT_EQ(scrollAfter(VK_UP), 0);  // nothing above the top
+  EXPECT_EQ(scrollAfter(VK_DOWN), line);
+  EXPECT_EQ(scrollAfter(VK_NEXT), line + page);
+  EXPECT_EQ(scrollAfter(VK_PRIOR), line);
+  EXPECT_EQ(scrollAfter(VK_UP), 0);
+  EXPECT_EQ(scrollAfter(0, -1), 3 * line);
+  EXPECT_EQ(scrollAfter(0, 1), 0);
+  const int end = scrollAfter(VK_END);
+  EXPECT_GT(end, 0);
+  EXPECT_EQ(scrollAfter(VK_DOWN), end);  // nothing below the end
+  EXPECT_EQ(scrollAfter(VK_NEXT), end);
+  // At the end the last link shows whole above the foot, green on the screen.
+  auto shown = detail::ShownHelp();
+  ASSERT_EQ(shown->links.size(), 2u);
+  const RECT last = shown->links[1].area;
+  EXPECT_LE(last.bottom, client.bottom);
+  EXPECT_GT(last.top, client.bottom - 4 * line);
+  HBITMAP screen = headless::RenderScreen();
+  HDC dc = CreateSurfaceDC(screen, {0, 0}, {0, 0, 4096, 4096});
+  POINT underline{last.left + 2, last.bottom - 1};
+  ClientToScreen(viewer, &underline);
+  EXPECT_EQ(GetPixel(dc, underline.x, underline.y), RGB(0, 128, 0));
+  DeleteDC(dc);
+  SaveOnFailure(screen, "help_scrolled_to_the_end");
+  DeleteObject(screen);
+  EXPECT_EQ(scrollAfter(VK_HOME), 0);
+  WinHelp(main, ".\\tall.hlp", HELP_QUIT, 0);
 }
 
 TEST_F(WinHelpTest, AMissingFileFails) {

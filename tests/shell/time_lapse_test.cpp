@@ -121,7 +121,7 @@ TEST_F(TimeLapse, SpansAndStepsThatCannotBeMadeAreRefusedWithoutAFile) {
       {{"--from", "2024-01-01T00:00:00", "--to", "2024-01-02T00:00:00", "--step", "0h"},
        "--step '0h': expected a duration such as 30m, 6h, 1d or 1h30m, at most a century"},
       {{"--from", "2024-01-01", "--to", "2024-01-02T00:00:00", "--step", "1h"},
-       "--from '2024-01-01': expected a local time YYYY-MM-DDTHH:MM:SS from 1600-01-01T00:00:00 to "
+       "--from '2024-01-01': expected a local time YYYY-MM-DDTHH:MM:SS from 1100-01-01T00:00:00 to "
        "2299-12-31T23:59:59"},
       {{"--from", "2024-01-01T00:00:00", "--to", "2024-01-02T00:00:00", "--step", "1h", "-o", "lapse.png"},
        "-o 'lapse.png': a time-lapse is written to FILE.gif or to a folder DIR/"},

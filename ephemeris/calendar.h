@@ -7,7 +7,7 @@
 double ComputeJulianDay(double year, double month, double day, double zoneHours, int daylightSaving);
 
 // The years the ephemeris computes for; a year outside is computed as ReplacementYear.
-constexpr int FirstEphemerisYear = 1600;
+constexpr int FirstEphemerisYear = 1100;
 constexpr int LastEphemerisYear = 2299;
 constexpr int ReplacementYear = 1994;
 

@@ -8,6 +8,9 @@ cmake=$1 build=$2 module=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 prefix=$(realpath "$prefix")
+# A folder of its own for the single-copy lock: a clock the user has running is not this one.
+export XDG_RUNTIME_DIR=$prefix/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -19,6 +19,11 @@ class InScratchFolder : public ::testing::Test {
     scratch_.emplace(name_);
     std::filesystem::current_path(scratch_->path());
   }
+  // A copy of the scratch file in the folder the test was started in, where it outlives the
+  // test: what a failed comparison leaves to look at.
+  void KeepBeside(const std::string& file, const std::string& as) const {
+    std::filesystem::copy_file(file, startedIn_ / as, std::filesystem::copy_options::overwrite_existing);
+  }
   void TearDown() override {
     std::filesystem::current_path(startedIn_);
     scratch_.reset();

@@ -115,7 +115,7 @@ TEST_F(SnapshotCommand, BadOptionsAndSizesAreRefusedWithoutAFile) {
       {"--size"},               {"--lat", "north"},     {"--dst", "2"},         {"--at", "2024-13-01T00:00:00"},
       {"--panel", "7"},         {"--panel", "-1"},      {"--panel", "2x"},      {"-o", ""},
       {"--frobnicate"},         {"--lat", "95"},        {"--lon", "-180.5"},    {"--zone", "14.5"},
-      {"--zone", "5.8"},        {"--at", "2300-06-21T12:00:00"}, {"--at", "1599-12-31T23:59:59"},
+      {"--zone", "5.8"},        {"--at", "2300-06-21T12:00:00"}, {"--at", "1099-12-31T23:59:59"},
   };
   for (std::vector<std::string> args : bad) {
     std::filesystem::remove("snap_bad.png");

@@ -131,7 +131,7 @@ TEST(SunCommand, ASystemClockOutsideTheComputedYearsIsRefused) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
             "lumivane sun: the system clock reads 2300-01-01T00:00:00, and the ephemeris computes local times from "
-            "1600-01-01T00:00:00 to 2299-12-31T23:59:59 only: give the moment with --at\n");
+            "1100-01-01T00:00:00 to 2299-12-31T23:59:59 only: give the moment with --at\n");
 }
 
 // The saved place is read only for the fields the options leave out: --stdin and a full set
@@ -248,7 +248,8 @@ TEST(SunCommand, RangeEndsAndFourDigitYearsAreAccepted) {
       {"--zone", "-9.5"},
       {"--zone", "12.75"},
       {"--at", "2038-01-19T03:14:08"},  // past the old 32-bit clock
-      {"--at", "1600-01-01T00:00:00"},
+      {"--at", "1100-01-01T00:00:00"},
+      {"--at", "1582-10-10T12:00:00"},  // skipped by the reform of 1582, a day of the proleptic Gregorian calendar
       {"--at", "2299-12-31T23:59:59"},
   };
   for (const auto& args : good) EXPECT_EQ(Sun(args).status, 0) << args[1];
@@ -259,12 +260,12 @@ TEST(SunCommand, RangeEndsAndFourDigitYearsAreAccepted) {
 
 // Answered for 1994 under the requested label, they would be wrong answers that look right.
 TEST(SunCommand, YearsTheEphemerisDoesNotComputeAreRefused) {
-  for (const char* at : {"2300-01-01T00:00:00", "1599-12-31T23:59:59", "9999-12-31T23:59:59", "0001-01-01T00:00:00"}) {
+  for (const char* at : {"2300-01-01T00:00:00", "1099-12-31T23:59:59", "9999-12-31T23:59:59", "0001-01-01T00:00:00"}) {
     const Outcome r = Sun({"--at", at, "--json"});
     EXPECT_EQ(r.status, 2) << at;
     EXPECT_EQ(r.out, "") << at;
     EXPECT_EQ(r.err, "lumivane sun: --at '" + std::string(at) +
-                         "': the ephemeris computes local times from 1600-01-01T00:00:00 to "
+                         "': the ephemeris computes local times from 1100-01-01T00:00:00 to "
                          "2299-12-31T23:59:59 only\n");
   }
   const Outcome line = Sun({"--stdin"}, "2300-06-21T12:00:00 0 50 0 0\n");

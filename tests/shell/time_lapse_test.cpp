@@ -98,8 +98,14 @@ TEST_F(TimeLapse, FramesAreTheSnapshotsOfTheirMoments) {
       {0, "2024-03-20T18:00:00"}, {3, "2024-03-21T12:00:00"}, {6, "2024-03-22T06:00:00"}};
   for (const auto& [k, at] : moments) {
     ASSERT_EQ(Snapshot(with({"--at", at, "-o", "single.png"})).status, 0);
-    EXPECT_TRUE(frames[std::size_t(k)] == PngPixels("single.png")) << "GIF frame " << k;
-    EXPECT_EQ(FileBytes("lapse/" + FrameFileName(k)), FileBytes("single.png")) << "PNG frame " << k;
+    const std::string frame = "time_lapse_frame" + std::to_string(k);
+    const bool gifSame = frames[std::size_t(k)] == PngPixels("single.png");
+    const bool pngSame = FileBytes("lapse/" + FrameFileName(k)) == FileBytes("single.png");
+    EXPECT_TRUE(gifSame) << "GIF frame " << k << ": see time_lapse.actual.gif and " << frame << ".expected.png";
+    EXPECT_TRUE(pngSame) << "PNG frame " << k << ": see " << frame << ".actual.png and " << frame << ".expected.png";
+    if (!gifSame) KeepBeside("lapse.gif", "time_lapse.actual.gif");
+    if (!pngSame) KeepBeside("lapse/" + FrameFileName(k), frame + ".actual.png");
+    if (!gifSame || !pngSame) KeepBeside("single.png", frame + ".expected.png");
   }
 }
 
@@ -121,7 +127,7 @@ TEST_F(TimeLapse, SpansAndStepsThatCannotBeMadeAreRefusedWithoutAFile) {
       {{"--from", "2024-01-01T00:00:00", "--to", "2024-01-02T00:00:00", "--step", "0h"},
        "--step '0h': expected a duration such as 30m, 6h, 1d or 1h30m, at most a century"},
       {{"--from", "2024-01-01", "--to", "2024-01-02T00:00:00", "--step", "1h"},
-       "--from '2024-01-01': expected a local time YYYY-MM-DDTHH:MM:SS from 1600-01-01T00:00:00 to "
+       "--from '2024-01-01': expected a local time YYYY-MM-DDTHH:MM:SS from 1100-01-01T00:00:00 to "
        "2299-12-31T23:59:59"},
       {{"--from", "2024-01-01T00:00:00", "--to", "2024-01-02T00:00:00", "--step", "1h", "-o", "lapse.png"},
        "-o 'lapse.png': a time-lapse is written to FILE.gif or to a folder DIR/"},

@@ -29,7 +29,7 @@ function localHours(time, midnight) { return (time.date - midnight) / 3600000; }
 
 let worstPlace = 0, worstEvent = 0, events = 0, missed = 0;
 for (let i = 0; i < cases; ++i) {
-  const ms = Date.UTC(1600, 0, 2) + random() * (Date.UTC(2299, 11, 30) - Date.UTC(1600, 0, 2));
+  const ms = Date.UTC(1100, 0, 2) + random() * (Date.UTC(2299, 11, 30) - Date.UTC(1100, 0, 2));
   const zone = Math.round(random() * 24 - 12);
   const lon = Math.round((random() * 360 - 180) * 100) / 100;
   const lat = Math.round((random() * 120 - 60) * 100) / 100;  // within 60 degrees
@@ -67,6 +67,6 @@ for (let i = 0; i < cases; ++i) {
     }
   }
 }
-console.log(`${cases} moments from 1600 to 2299, latitudes within 60 degrees`);
+console.log(`${cases} moments from 1100 to 2299, latitudes within 60 degrees`);
 console.log(`sublunar point: largest difference ${worstPlace.toFixed(4)} degrees`);
 if (events) console.log(`moonrise and moonset: ${events} events, largest difference ${worstEvent.toFixed(1)} s, ${missed} found by one side only`);

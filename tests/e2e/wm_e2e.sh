@@ -24,16 +24,6 @@ render() {
   (cd "$(dirname "$lumivane")" && LUMIVANE_PROFILE=$work/replay.ini XDG_RUNTIME_DIR=$work/replay_run \
     "${E2E_FAKETIME[@]}" "$moment" "$headless" --replay "$steps" --until "$1" -o "$2")
 }
-# "X Y WIDTH HEIGHT" of a window, as the X server has it.
-geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-has_geometry() { [ "$(geometry "$1")" = "$2" ]; }
-expect_geometry() {  # WINDOW "X Y W H" WHAT
-  e2e_poll 60 has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(geometry "$1")', not '$2'"
-}
 # Active for the window manager, and holding the X server's keyboard focus, where keys go.
 active_is() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
@@ -53,7 +43,7 @@ expect_other_active() {  # WHAT: prints the window
 }
 inside_screen() {  # WINDOW WHAT
   local x y w h
-  read -r x y w h <<<"$(geometry "$1")"
+  read -r x y w h <<<"$(e2e_geometry "$1")"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
     e2e_fail "$2 opened at $x,$y size ${w}x$h, not inside the 1024x768 screen"
 }
@@ -63,10 +53,10 @@ inside_screen() {  # WINDOW WHAT
 drag() {
   local deadline=$((SECONDS + 60)) i=0
   xdotool mousemove "$1" "$2" mousedown 1
-  until has_geometry "$5" "$6"; do
+  until e2e_has_geometry "$5" "$6"; do
     if [ $SECONDS -ge $deadline ]; then
       xdotool mouseup 1
-      e2e_fail "$7: the window is at '$(geometry "$5")', not '$6'"
+      e2e_fail "$7: the window is at '$(e2e_geometry "$5")', not '$6'"
     fi
     xdotool mousemove $(($3 + i % 2)) "$4"
     i=$((i + 1))
@@ -84,7 +74,7 @@ e2e_start_wm
 xdotool mousemove 1000 700
 e2e_start "${E2E_FAKETIME[@]}" "$moment" "$lumivane"
 main=$(e2e_wait_window Lumivane 60)
-expect_geometry "$main" "50 30 480 280" "a fresh start"
+e2e_expect_geometry "$main" "50 30 480 280" "a fresh start"
 # Task bars group the clock with its launcher (the desktop entry's StartupWMClass) and show
 # its icon: 64 x 64, transparent in the corner, the observer's red cross at (25, 32).
 class=$(xprop -id "$main" WM_CLASS)
@@ -125,7 +115,7 @@ expect_active "$main" "a drag on the clock"
 read -r _ _ least_w least_h <<<"$(xprop -id "$main" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\)/0 0 \1 \2/p')"
 drag 628 408 160 140 "$main" "150 130 $least_w $least_h" "a mouse resize to the least size"
 wmctrl -i -r "$main" -e 0,-1,-1,480,280
-expect_geometry "$main" "150 130 480 280" "wmctrl -e 0,-1,-1,480,280"
+e2e_expect_geometry "$main" "150 130 480 280" "wmctrl -e 0,-1,-1,480,280"
 render start "$E2E_OUT/start.png"
 "$E2E_CONVERT" "$E2E_OUT/start.png" -crop 480x280+50+30 +repage "$E2E_OUT/clock.png"
 e2e_expect_screen "$E2E_OUT/clock.png" resized_back 60 150 130 480 280
@@ -134,7 +124,7 @@ e2e_expect_screen "$E2E_OUT/clock.png" resized_back 60 150 130 480 280
 # round down to 2), centred on black; a click on it reaches the point under it, its menu shows
 # at its scale; leaving fullscreen brings the window's place and size back.
 wmctrl -i -r "$main" -b add,fullscreen
-expect_geometry "$main" "0 0 1024 768" "fullscreen"
+e2e_expect_geometry "$main" "0 0 1024 768" "fullscreen"
 e2e_scale "$E2E_OUT/clock.png" 2 "$E2E_OUT/clock_x2.png"
 e2e_expect_screen "$E2E_OUT/clock_x2.png" fullscreen 60 32 104 960 560
 for corner in "0 0" "1023 0" "0 767" "1023 767" "31 400" "992 400"; do
@@ -145,9 +135,9 @@ e2e_poll 60 e2e_menu_shown "$main" || e2e_fail "no system menu from its box in f
 # The menu shows at the picture's scale under the box (the box ends 24 logical pixels below the
 # window's top); a click on its last item, "About ...", opens the About box.
 menu=$(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane | while read -r w; do
-  [ "$w" = "$main" ] || { read -r x y _ _ <<<"$(geometry "$w")"; [ "$x" -lt 0 ] || echo "$w"; }
+  [ "$w" = "$main" ] || { read -r x y _ _ <<<"$(e2e_geometry "$w")"; [ "$x" -lt 0 ] || echo "$w"; }
 done | head -n 1)
-read -r x y w h <<<"$(geometry "$menu")"
+read -r x y w h <<<"$(e2e_geometry "$menu")"
 [ "$x" -ge 32 ] && [ "$x" -lt 80 ] && [ "$y" -ge $((104 + 2 * 20)) ] && [ "$y" -lt $((104 + 2 * 30)) ] && [ "$w" -gt 300 ] ||
   e2e_fail "the system menu of the fullscreen clock is at $x,$y size ${w}x$h, not under its box at twice its size"
 xdotool mousemove $((x + 60)) $((y + h - 12)) click 1 mousemove 1000 700
@@ -162,9 +152,9 @@ expect_active "$main" "the About box closed over the fullscreen clock"
 xdotool mousemove 512 384 click --repeat 2 --delay 80 1 mousemove 1000 700
 e2e_expect_pixel 512 $((104 + 2 * 10)) 000000 "the compact form in fullscreen, 40 pixels lower, without caption"
 wmctrl -i -r "$main" -b remove,fullscreen
-expect_geometry "$main" "150 130 480 240" "fullscreen left in the compact form"
+e2e_expect_geometry "$main" "150 130 480 240" "fullscreen left in the compact form"
 xdotool mousemove 390 250 click --repeat 2 --delay 80 1 mousemove 1000 700
-expect_geometry "$main" "150 130 480 280" "the titled form back"
+e2e_expect_geometry "$main" "150 130 480 280" "the titled form back"
 e2e_expect_screen "$E2E_OUT/clock.png" fullscreen_left 60 150 130 480 280
 
 # A second start from a launcher brings the running clock to the front and says so in a box
@@ -216,7 +206,7 @@ e2e_wait_exit 60
 printf '[Lumivane]\nPosition=540 480 1020 760\n' >profile.ini
 e2e_start "$lumivane"
 main=$(e2e_wait_window Lumivane 60)
-expect_geometry "$main" "540 480 480 280" "a clock in the lower right corner"
+e2e_expect_geometry "$main" "540 480 480 280" "a clock in the lower right corner"
 xdotool mousemove 552 492 click 1 mousemove 1000 700
 e2e_poll 60 e2e_menu_shown "$main" || e2e_fail "no system menu from its box"
 xdotool key Up Up Up Right l
@@ -230,7 +220,7 @@ for start in $(seq 20); do
   LUMIVANE_SAY_FIRST_FRAME=1 e2e_start "$lumivane"
   e2e_wait_line "lumivane: first frame" 60
   main=$(e2e_wait_window Lumivane 60)
-  expect_geometry "$main" "50 30 480 280" "start $start"
+  e2e_expect_geometry "$main" "50 30 480 280" "start $start"
   kill -TERM "$E2E_PID"
   e2e_wait_exit 60
   [ "$start" -gt 1 ] || cp profile.ini first.ini

@@ -42,7 +42,7 @@
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
 #   e2e_start_wm [WM]            starts openbox (Debian's default configuration, no session
 #                                manager), fluxbox (its default configuration with its toolbar,
-#                                in a home of its own), or i3 (tiling, on a configuration of its
+#                                in a home of its own, without a wallpaper), or i3 (tiling, on a configuration of its
 #                                own without a bar or the first start's questions), on the
 #                                display (E2E_WM_PID) and waits until it manages the screen;
 #                                ended by e2e_stop_wm or when the script exits
@@ -343,7 +343,10 @@ e2e_start_wm() {
       e2e_poll 60 e2e_wm_running Openbox _NET_CLIENT_LIST || e2e_fail "openbox did not take the screen: $(cat "$E2E_OUT/$wm.out")"
       ;;
     fluxbox)
-      mkdir -p "$E2E_OUT/fluxbox_home"
+      # No wallpaper: where fluxbox cannot set it, it says so in a window that takes the
+      # keyboard from the program under test.
+      mkdir -p "$E2E_OUT/fluxbox_home/.fluxbox"
+      echo "background: none" >"$E2E_OUT/fluxbox_home/.fluxbox/overlay"
       HOME=$E2E_OUT/fluxbox_home fluxbox >"$E2E_OUT/$wm.out" 2>&1 &
       E2E_WM_PID=$!
       trap e2e_cleanup EXIT

@@ -24,6 +24,7 @@ LUMIVANE_TEST_PACKAGES=(
   libfaketime
   openbox
   fluxbox
+  i3-wm
   wmctrl
   x11-utils
   stress-ng

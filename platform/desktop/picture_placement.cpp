@@ -28,4 +28,19 @@ std::optional<POINT> PicturePoint(const PicturePlacement& placement, SIZE pictur
   return at;
 }
 
+ScreenScale ScaleAround(POINT logical, POINT at, const PicturePlacement& placement) {
+  return {logical, {at.x + placement.origin.x, at.y + placement.origin.y}, placement.scale};
+}
+
+RECT RealRect(const ScreenScale& scale, const RECT& logical) {
+  auto x = [&](int v) { return scale.real.x + (v - scale.logical.x) * scale.scale; };
+  auto y = [&](int v) { return scale.real.y + (v - scale.logical.y) * scale.scale; };
+  return {x(logical.left), y(logical.top), x(logical.right), y(logical.bottom)};
+}
+
+POINT LogicalPoint(const ScreenScale& scale, POINT real) {
+  return {scale.logical.x + FloorDivide(real.x - scale.real.x, scale.scale),
+          scale.logical.y + FloorDivide(real.y - scale.real.y, scale.scale)};
+}
+
 }  // namespace plat::desktop

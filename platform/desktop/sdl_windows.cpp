@@ -7,7 +7,6 @@
 
 #include "platform/desktop/desktop_icon.h"
 #include "platform/desktop/hit_areas.h"
-#include "platform/desktop/picture_placement.h"
 #include "platform/desktop/x_window_hints.h"
 #include "platform/draw/gdi.h"
 #include "platform/window/backend.h"
@@ -40,6 +39,8 @@ bool Sizable(bool menu, HWND window) {
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
+
+SDL_Rect SdlRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 void SetIcon(SDL_Window* sdl, HWND window) {
   HICON icon = WindowIcon(window);
@@ -126,9 +127,11 @@ SdlWindows::Shown& SdlWindows::Ensure(HWND window, const RECT& r) {
   } else {
     // Made where it shows: every later move or size of an SDL window waits for the X
     // server's answer, several round trips each.
-    const SDL_Rect area = RealArea(r);
+    const ScreenScale at = ScaleFor(window);
+    const SDL_Rect area = SdlRect(RealRect(at, r));
     s = Create(false, area, Sizable(false, window), GetWindowText(window));
     s.placed = r;
+    s.at = at;
     Remember(s.asked, {area.x, area.y});
     Remember(s.askedSizes, {area.w, area.h});
   }
@@ -140,15 +143,23 @@ SdlWindows::Shown& SdlWindows::Ensure(HWND window, const RECT& r) {
 }
 
 void SdlWindows::Place(Shown& s, HWND window, RECT r) {
+  const bool changed = !SameRect(r, s.placed);
+  bool sized = false;
+  if (changed) {
+    // Asked only on a change: it can cost a round trip to the X server.
+    const ScreenScale at = ScaleFor(window);
+    sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top ||
+            at.scale != s.at.scale;
+    s.placed = r;
+    s.at = at;
+  }
+  // Before the size: SDL holds the size to the limits.
   UpdateLimits(s, window);
-  if (SameRect(r, s.placed)) return;
-  bool sized = r.right - r.left != s.placed.right - s.placed.left || r.bottom - r.top != s.placed.bottom - s.placed.top;
-  s.placed = r;
   // The window manager holds a fullscreen window; it goes to `placed` when that ends.
-  if (s.fullscreen) return;
-  SDL_Rect area = AreaOnScreen(s, window, r);
+  if (!changed || s.fullscreen) return;
+  SDL_Rect area = SdlRect(RealRect(s.at, r));
   if (s.menu) {
-    // Its scale can change with its owner's (AreaOnScreen); nobody else sizes a menu.
+    // Parked menus keep their last size; nobody else sizes a menu.
     SDL_Point now{};
     SDL_GetWindowSize(s.window.get(), &now.x, &now.y);
     sized = now.x != area.w || now.y != area.h;
@@ -172,8 +183,9 @@ void SdlWindows::UpdateLimits(Shown& s, HWND window) {
   POINT least{1, 1}, most{UnlimitedSize, UnlimitedSize};
   if (sizable && !s.fullscreen) {
     MINMAXINFO mm = SizeLimits(window);
-    least = {std::max(1, zoom_.Real(mm.ptMinTrackSize.x)), std::max(1, zoom_.Real(mm.ptMinTrackSize.y))};
-    most = {std::max(1, zoom_.Real(mm.ptMaxTrackSize.x)), std::max(1, zoom_.Real(mm.ptMaxTrackSize.y))};
+    const int scale = s.at.scale;
+    least = {std::max(1, mm.ptMinTrackSize.x * scale), std::max(1, mm.ptMinTrackSize.y * scale)};
+    most = {std::max(1, mm.ptMaxTrackSize.x * scale), std::max(1, mm.ptMaxTrackSize.y * scale)};
   }
   if (least.x != s.minSize.x || least.y != s.minSize.y) {
     s.minSize = least;
@@ -213,15 +225,16 @@ void SdlWindows::Draw(Shown& s, HWND window) {
 
 void SdlWindows::Render(Shown& s) {
   if (s.scaled) {
-    SIZE window{};
-    SDL_GetWindowSize(s.window.get(), &window.cx, &window.cy);
-    const PicturePlacement p = PlacePicture(s.picture, window, zoom_.Factor());
-    s.scaled->Show(p.origin, p.scale, window);
+    s.shownIn = s.scaled->WindowSize().value_or(s.shownIn);
+    s.shownAs = PlacePicture(s.picture, s.shownIn, zoom_.Factor());
+    s.scaled->Show(s.shownAs.origin, s.shownAs.scale, s.shownIn);
     return;
   }
   SDL_Surface* screen = SDL_GetWindowSurface(s.window.get());
   if (!s.source || !screen) return;
-  PicturePlacement p = PlacePicture(s.picture, {screen->w, screen->h}, zoom_.Factor());
+  s.shownIn = {screen->w, screen->h};
+  s.shownAs = PlacePicture(s.picture, s.shownIn, zoom_.Factor());
+  const PicturePlacement& p = s.shownAs;
   SDL_Rect to{p.origin.x, p.origin.y, s.picture.cx * p.scale, s.picture.cy * p.scale};
   if (to.x > 0 || to.y > 0 || to.w < screen->w || to.h < screen->h) SDL_FillRect(screen, nullptr, 0);
   SDL_BlitScaled(s.source.get(), nullptr, screen, &to);
@@ -279,6 +292,7 @@ void SdlWindows::Forget(HWND window) {
   spare.window = std::move(s.window);
   spare.menu = s.menu;
   spare.placed = s.placed;
+  spare.at = s.at;
   spare_.push_back(std::move(spare));
 }
 
@@ -336,11 +350,9 @@ std::optional<SIZE> SdlWindows::ScreenSize() const {
 POINT SdlWindows::ScreenPoint(Uint32 sdlWindowId, int x, int y) const {
   auto found = byWindow_.find(WindowOf(sdlWindowId).value);
   if (found == byWindow_.end() || !found->second.window) return {zoom_.Logical(x), zoom_.Logical(y)};
-  const RECT& at = found->second.placed;
-  SIZE picture{at.right - at.left, at.bottom - at.top}, real;
-  SDL_GetWindowSize(found->second.window.get(), &real.cx, &real.cy);
-  std::optional<POINT> on = PicturePoint(PlacePicture(picture, real, zoom_.Factor()), picture, real, x, y);
-  return on ? POINT{at.left + on->x, at.top + on->y} : OffEveryScreen;
+  const Shown& s = found->second;
+  std::optional<POINT> on = PicturePoint(s.shownAs, s.picture, s.shownIn, x, y);
+  return on ? POINT{s.placed.left + on->x, s.placed.top + on->y} : OffEveryScreen;
 }
 
 std::optional<RECT> SdlWindows::WorkArea() const {
@@ -350,25 +362,16 @@ std::optional<RECT> SdlWindows::WorkArea() const {
   return RECT{(usable.x + f - 1) / f, (usable.y + f - 1) / f, (usable.x + usable.w) / f, (usable.y + usable.h) / f};
 }
 
-SDL_Rect SdlWindows::AreaOnScreen(const Shown& s, HWND window, const RECT& r) const {
-  if (s.menu)
-    for (HWND owner = GetParent(window); owner; owner = GetParent(owner)) {
-      auto found = byWindow_.find(owner.value);
-      if (found == byWindow_.end() || !found->second.fullscreen) continue;
-      const Shown& o = found->second;
-      SIZE picture{o.placed.right - o.placed.left, o.placed.bottom - o.placed.top}, real;
-      SDL_Point at;
-      SDL_GetWindowSize(o.window.get(), &real.cx, &real.cy);
-      SDL_GetWindowPosition(o.window.get(), &at.x, &at.y);
-      PicturePlacement p = PlacePicture(picture, real, zoom_.Factor());
-      return {at.x + p.origin.x + (r.left - o.placed.left) * p.scale, at.y + p.origin.y + (r.top - o.placed.top) * p.scale,
-              (r.right - r.left) * p.scale, (r.bottom - r.top) * p.scale};
-    }
-  return RealArea(r);
-}
-
-SDL_Rect SdlWindows::RealArea(const RECT& r) const {
-  return {zoom_.Real(r.left), zoom_.Real(r.top), zoom_.Real(r.right - r.left), zoom_.Real(r.bottom - r.top)};
+ScreenScale SdlWindows::ScaleFor(HWND window) const {
+  for (HWND owner = GetParent(window); owner; owner = GetParent(owner)) {
+    auto found = byWindow_.find(owner.value);
+    if (found == byWindow_.end() || !found->second.shown || found->second.minimized) continue;
+    const Shown& o = found->second;
+    const RECT asked = RealRect(o.at, o.placed);
+    const SDL_Point at = ActualPosition(o.window.get()).value_or(SDL_Point{asked.left, asked.top});
+    return ScaleAround({o.placed.left, o.placed.top}, {at.x, at.y}, o.shownAs);
+  }
+  return {{0, 0}, {0, 0}, zoom_.Factor()};
 }
 
 bool SdlWindows::Reported(std::deque<SDL_Point>& asked, SDL_Point now) {
@@ -408,11 +411,11 @@ std::optional<RECT> SdlWindows::MovedByDesktop(HWND window, int x, int y) {
   Shown& s = found->second;
   if (s.fullscreen) return std::nullopt;
   SDL_Point now = ActualPosition(s.window.get()).value_or(SDL_Point{x, y});
-  SDL_Rect placed = RealArea(s.placed);
+  SDL_Rect placed = SdlRect(RealRect(s.at, s.placed));
   if (!UserChanged(s, s.asked, now, {placed.x, placed.y},
                    [](SDL_Window* w, SDL_Point p) { SDL_SetWindowPosition(w, p.x, p.y); }))
     return std::nullopt;
-  POINT at{zoom_.Logical(now.x), zoom_.Logical(now.y)};
+  POINT at = LogicalPoint(s.at, {now.x, now.y});
   return RECT{at.x, at.y, at.x + s.placed.right - s.placed.left, at.y + s.placed.bottom - s.placed.top};
 }
 
@@ -420,12 +423,12 @@ std::optional<RECT> SdlWindows::SizedByDesktop(HWND window, int width, int heigh
   auto found = byWindow_.find(window.value);
   if (found == byWindow_.end()) return std::nullopt;
   Shown& s = found->second;
-  SDL_Rect placed = RealArea(s.placed);
+  SDL_Rect placed = SdlRect(RealRect(s.at, s.placed));
   if (!Follows(s, {width, height})) return std::nullopt;
   if (!UserChanged(s, s.askedSizes, {width, height}, {placed.w, placed.h},
                    [](SDL_Window* w, SDL_Point p) { SDL_SetWindowSize(w, p.x, p.y); }))
     return std::nullopt;
-  return RECT{s.placed.left, s.placed.top, s.placed.left + zoom_.Logical(width), s.placed.top + zoom_.Logical(height)};
+  return RECT{s.placed.left, s.placed.top, s.placed.left + width / s.at.scale, s.placed.top + height / s.at.scale};
 }
 
 void SdlWindows::Exposed(HWND window) {
@@ -445,7 +448,7 @@ void SdlWindows::FollowFullscreen(HWND window) {
   // sized it since. Its reports until the window shows again are undone, as at mapping.
   s.mapping = true;
   s.corrections = 0;
-  SDL_Rect area = RealArea(s.placed);
+  SDL_Rect area = SdlRect(RealRect(s.at, s.placed));
   Remember(s.askedSizes, {area.w, area.h});
   SDL_SetWindowSize(s.window.get(), area.w, area.h);
   Remember(s.asked, {area.x, area.y});

@@ -3,7 +3,8 @@
 // picture of its logical size in memory shared with the X server, which scales it by the zoom
 // (XScaledPicture); where the server cannot, into a bitmap that SDL scales (nearest
 // neighbour) onto the SDL window's own surface. An SDL window the desktop made larger shows
-// the picture at a whole scale, centred on black.
+// the picture at a whole scale, centred on black, and the windows it owns show beside the
+// picture at that scale (PicturePlacement).
 // Windows that go away are hidden, once the keyboard has moved on, and kept for the next
 // one: destroying a just-closed SDL window has crashed X clients here (BadWindow). Menu
 // windows are parked off screen instead of hidden (see Create).
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/picture_placement.h"
 #include "platform/desktop/x_scaled_picture.h"
 #include "platform/desktop/zoom.h"
 #include "platform/types.h"
@@ -99,11 +101,14 @@ class SdlWindows {
   struct Shown {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     SIZE picture{};                                // the window's logical size, as last drawn
+    PicturePlacement shownAs;  // where the picture last showed on the SDL window,
+    SIZE shownIn{};            // whose real size was this then: what a click lands on
     std::unique_ptr<XScaledPicture> scaled;        // its pixels, scaled by the X server
     std::unique_ptr<void, BitmapDeleter> pixels;   // else its pixels here,
     Owned<SDL_Surface, SDL_FreeSurface> source;    // as SDL sees them
     bool menu = false;      // a popup menu or dropped-down list: never takes the keyboard
-    RECT placed{};          // logical screen rectangle last given to SDL
+    RECT placed{};          // logical screen rectangle last given to SDL,
+    ScreenScale at;         // in real pixels by this (ScaleFor)
     bool shown = false;
     bool minimized = false;
     std::string title;
@@ -123,11 +128,10 @@ class SdlWindows {
   Shown Create(bool menu, SDL_Rect at, bool sizable, const std::string& title);
   void Hide(Shown& s);
   void Place(Shown& s, HWND window, RECT r);
-  // A logical screen rectangle in real pixels.
-  SDL_Rect RealArea(const RECT& r) const;
-  // Where the window `s` shows a logical screen rectangle: its real pixels, except for a menu
-  // of a fullscreen window, which shows at that window's scale beside its picture.
-  SDL_Rect AreaOnScreen(const Shown& s, HWND window, const RECT& r) const;
+  // How the window shows its logical screen rectangle: beside its owner's picture as the
+  // owner shows it, wherever its SDL window is and at whatever scale (fullscreen, tiled);
+  // a window of nobody's at the zoom.
+  ScreenScale ScaleFor(HWND window) const;
   void UpdateLimits(Shown& s, HWND window);
   static bool Reported(std::deque<SDL_Point>& asked, SDL_Point now);
   // Whether the window follows a size (real pixels) the desktop gave it: not in fullscreen,

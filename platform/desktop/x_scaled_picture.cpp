@@ -139,6 +139,15 @@ PixelRows XScaledPicture::Pixels() {
           parts_->image.width};
 }
 
+std::optional<SIZE> XScaledPicture::WindowSize() const {
+  Window root;
+  int x, y;
+  unsigned width, height, border, depth;
+  if (!XGetGeometry(parts_->display, parts_->window, &root, &x, &y, &width, &height, &border, &depth))
+    return std::nullopt;
+  return SIZE{int(width), int(height)};
+}
+
 void XScaledPicture::Show(POINT origin, int scale, SIZE window) {
   Parts& p = *parts_;
   if (scale < 1) return;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/types.h"
 #include "platform/window/backend.h"
@@ -24,6 +25,10 @@ class XScaledPicture {
   // Where the picture is drawn (0x00RRGGBB): memory the server reads itself where it can, so
   // that the picture is not copied on its way.
   PixelRows Pixels();
+
+  // The X window's size as the server has it now. SDL's can be a request that the window
+  // manager refused (a tiling one), or miss a change it made (fullscreen).
+  std::optional<SIZE> WindowSize() const;
 
   // Sends the pixels as they are now and shows them at `origin`, each `scale` x `scale` real
   // pixels, with black around them in a window of `window` real pixels.

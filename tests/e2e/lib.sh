@@ -9,11 +9,15 @@
 #                                client leaves: a program started just after another ended
 #                                would find its connection closed by the reset
 #   e2e_outdir NAME              sets E2E_OUT to a fresh folder NAME for the test's images
+#   e2e_workdir                  sets E2E_WORK to a fresh folder, removed when the script exits,
+#                                that holds the program's profile and runtime folder (exported)
 #   e2e_start PROGRAM ARGS...    starts the program in the background (E2E_PID), its output
 #                                in $E2E_OUT/program.out and program.err; ended when the
 #                                script exits
 #   e2e_wait_line TEXT [SECS]    waits until the program's standard output has the line TEXT
 #   e2e_wait_window NAME [SECS]  waits until a visible window has the title NAME; prints its id
+#   e2e_geometry WINDOW          prints "X Y WIDTH HEIGHT" of the window as the X server has it
+#   e2e_expect_geometry WINDOW "X Y W H" WHAT  waits until the window has that geometry
 #   e2e_screenshot FILE [X Y W H]  the screen, or a region of it, as a PNG
 #   e2e_compare ACTUAL EXPECTED NAME  exact comparison; on a difference writes NAME.actual.png,
 #                                NAME.expected.png and NAME.diff.png into $E2E_OUT and fails
@@ -21,6 +25,10 @@
 #                                EXPECTED (no fixed sleeps), else fails as e2e_compare does
 #   e2e_expect_change X Y W H [SECS]  polls the screen region until it differs from how it
 #                                looked at the call (a running picture), else fails
+#   e2e_expect_colour X Y W H RRGGBB WHAT  polls until every pixel of the region is RRGGBB
+#   e2e_expect_margin X Y W H PX PY PW PH RRGGBB WHAT  the same for the window X Y W H outside
+#                                the picture PX PY PW PH on it (the margin of an enlarged
+#                                window), side by side
 #   e2e_play STEPS FROM LAST RENDER  plays an input steps file (format in input_steps.h) with
 #                                xdotool, from behind its line "check FROM" (from the top when
 #                                FROM is empty) to its line "check LAST"; at each check, runs
@@ -28,16 +36,20 @@
 #                                (or the check's region of it) as e2e_expect_screen does.
 #                                Step coordinates are multiplied by E2E_ZOOM (default 1).
 #   e2e_scale FILE ZOOM OUT      scales an image by an integer factor, nearest neighbour
+#   e2e_render HEADLESS LUMIVANE MOMENT STEPS CHECK FILE  the headless clock's screen at the
+#                                steps' line "check CHECK" (as e2e_play's RENDER), at MOMENT,
+#                                with a profile of its own, run where the real program's help
+#                                file lies
 #   e2e_wait_exit [SECS]         waits for the program to end; its exit code in E2E_EXIT
-#   e2e_geometry WINDOW          "X Y WIDTH HEIGHT" of a window, as the X server has it
-#   e2e_expect_geometry WINDOW "X Y W H" WHAT  waits until the window has that geometry
 #   e2e_work_area                "X Y WIDTH HEIGHT" of the work area the window manager
 #                                gives (_NET_WORKAREA), else the whole screen
 #   e2e_start_wm [WM]            starts openbox (Debian's default configuration, no session
-#                                manager), or fluxbox (its default configuration with its
-#                                toolbar, in a home of its own), on the display (E2E_WM_PID) and
-#                                waits until it manages the screen; ended by e2e_stop_wm or when
-#                                the script exits
+#                                manager), fluxbox (its default configuration with its toolbar,
+#                                in a home of its own, without a wallpaper), or i3 (tiling, on
+#                                a configuration of its own without a bar or the first start's
+#                                questions), on the
+#                                display (E2E_WM_PID) and waits until it manages the screen;
+#                                ended by e2e_stop_wm or when the script exits
 #   e2e_stop_wm                  ends that window manager and waits until it has let go
 #   e2e_fail MESSAGE             prints the message and ends the test with failure
 #   "${E2E_FAKETIME[@]}" MOMENT PROGRAM ARGS...  runs the program with the wall clock stopped
@@ -93,11 +105,20 @@ e2e_outdir() {
   mkdir -p "$E2E_OUT"
 }
 
+E2E_WORK=""
+e2e_workdir() {
+  E2E_WORK=$(mktemp -d)
+  mkdir -m 700 "$E2E_WORK/run"
+  export DONT_FAKE_MONOTONIC=1 LUMIVANE_PROFILE=$E2E_WORK/profile.ini XDG_RUNTIME_DIR=$E2E_WORK/run
+  trap e2e_cleanup EXIT
+}
+
 e2e_cleanup() {
   e2e_stop_wm
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill -KILL "$E2E_PID" 2>/dev/null || true
   fi
+  [ -z "$E2E_WORK" ] || rm -rf "$E2E_WORK"
 }
 
 e2e_start() {
@@ -130,6 +151,18 @@ e2e_wait_window() {
   echo "$id"
 }
 
+e2e_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_has_geometry() { [ "$(e2e_geometry "$1")" = "$2" ]; }
+
+e2e_expect_geometry() {
+  e2e_poll "$E2E_WAIT" e2e_has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(e2e_geometry "$1")', not '$2'"
+}
+
 e2e_screenshot() {
   local file=$1
   shift
@@ -151,6 +184,27 @@ e2e_expect_pixel() {
   pixel_is() { [ "$(e2e_pixel "$x" "$y")" = "$colour" ]; }
   e2e_poll "$E2E_WAIT" pixel_is ||
     e2e_fail "$what: #$(e2e_pixel "$x" "$y") at $x,$y after $E2E_WAIT s, not #$colour"
+}
+
+e2e_expect_colour() {
+  local x=$1 y=$2 w=$3 h=$4 colour=$5 what=$6 seen=""
+  one_colour() {
+    seen=$("$E2E_IMPORT" -window root -crop "${w}x$h+$x+$y" +repage -depth 8 -format '%k %[hex:u.p{0,0}]' info:)
+    [ "$seen" = "1 $colour" ]
+  }
+  e2e_poll "$E2E_WAIT" one_colour || {
+    e2e_screenshot "$E2E_OUT/colour.actual.png"
+    e2e_fail "$what: ${w}x$h+$x+$y has $seen (colours, the first) after $E2E_WAIT s, not only #$colour (screen in $E2E_OUT)"
+  }
+}
+
+e2e_expect_margin() {
+  local x=$1 y=$2 w=$3 h=$4 px=$5 py=$6 pw=$7 ph=$8 colour=$9 what=${10}
+  local right=$((px + pw)) bottom=$((py + ph))
+  [ "$py" -le "$y" ] || e2e_expect_colour "$x" "$y" "$w" $((py - y)) "$colour" "$what, above"
+  [ "$bottom" -ge $((y + h)) ] || e2e_expect_colour "$x" "$bottom" "$w" $((y + h - bottom)) "$colour" "$what, below"
+  [ "$px" -le "$x" ] || e2e_expect_colour "$x" "$py" $((px - x)) "$ph" "$colour" "$what, left"
+  [ "$right" -ge $((x + w)) ] || e2e_expect_colour "$right" "$py" $((x + w - right)) "$ph" "$colour" "$what, right"
 }
 
 # Succeeds when the images have the same size and pixels; writes the difference picture.
@@ -242,23 +296,21 @@ e2e_scale() {
   "$E2E_CONVERT" "$1" -scale "$(($2 * 100))%" "$3"
 }
 
-e2e_geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-
-e2e_has_geometry() { [ "$(e2e_geometry "$1")" = "$2" ]; }
-
-e2e_expect_geometry() {
-  e2e_poll "$E2E_WAIT" e2e_has_geometry "$1" "$2" || e2e_fail "$3: the window is at '$(e2e_geometry "$1")', not '$2'"
-}
-
 e2e_work_area() {
   local area
   area=$(xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
   [ -n "$area" ] || area="0 0 $(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')"
   echo "$area"
+}
+
+e2e_render() {
+  local headless=$1 lumivane=$2 moment=$3 steps=$4 check=$5 file=$6 replay status=0
+  replay=$(mktemp -d)
+  mkdir -m 700 "$replay/run"
+  (cd "$(dirname "$lumivane")" && LUMIVANE_PROFILE=$replay/profile.ini XDG_RUNTIME_DIR=$replay/run \
+    "${E2E_FAKETIME[@]}" "$moment" "$headless" --replay "$steps" --until "$check" -o "$file") || status=$?
+  rm -rf "$replay"
+  return "$status"
 }
 
 # A child that ended stays a zombie until waited for: that counts as ended.
@@ -289,6 +341,9 @@ e2e_wm_running() {  # NAME ROOT_PROPERTY
     xprop -root "$2" 2>/dev/null | grep -q "^$2("
 }
 
+# I3 answers on its socket only from its main loop, once it has taken the windows already there.
+e2e_i3_running() { e2e_wm_running i3 _NET_CLIENT_LIST && i3-msg -t get_version >/dev/null 2>&1; }
+
 e2e_start_wm() {
   local wm=${1:-openbox}
   case "$wm" in
@@ -299,11 +354,23 @@ e2e_start_wm() {
       e2e_poll 60 e2e_wm_running Openbox _NET_CLIENT_LIST || e2e_fail "openbox did not take the screen: $(cat "$E2E_OUT/$wm.out")"
       ;;
     fluxbox)
-      mkdir -p "$E2E_OUT/fluxbox_home"
+      # No wallpaper: where fluxbox cannot set it, it says so in a window that takes the
+      # keyboard from the program under test.
+      mkdir -p "$E2E_OUT/fluxbox_home/.fluxbox"
+      echo "background: none" >"$E2E_OUT/fluxbox_home/.fluxbox/overlay"
       HOME=$E2E_OUT/fluxbox_home fluxbox >"$E2E_OUT/$wm.out" 2>&1 &
       E2E_WM_PID=$!
       trap e2e_cleanup EXIT
       e2e_poll 60 e2e_wm_running Fluxbox _NET_WORKAREA || e2e_fail "fluxbox did not take the screen: $(cat "$E2E_OUT/$wm.out")"
+      ;;
+    i3)
+      # Windows get the keyboard by clicks and keys only: the pointer resting on a tile does
+      # not move it.
+      printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'focus_follows_mouse no' >"$E2E_OUT/i3.config"
+      i3 -c "$E2E_OUT/i3.config" >"$E2E_OUT/$wm.out" 2>&1 &
+      E2E_WM_PID=$!
+      trap e2e_cleanup EXIT
+      e2e_poll 60 e2e_i3_running || e2e_fail "i3 did not take the screen: $(cat "$E2E_OUT/$wm.out")"
       ;;
     *) e2e_fail "no window manager '$wm' known" ;;
   esac
@@ -324,15 +391,17 @@ e2e_stop_wm() {
   E2E_WM_PID=""
 }
 
-# A popup menu of the started program on the screen, besides its window WINDOW: menus wait
-# mapped, parked far off the screen, so a visible one counts only where it can be seen.
+# A popup menu of the started program on the screen (in E2E_MENU), besides its window WINDOW:
+# menus wait mapped, parked far off the screen, so a visible one counts only where it can be
+# seen.
+E2E_MENU=""
 e2e_menu_shown() {
   local main=$1 w X Y WIDTH HEIGHT SCREEN WINDOW
   for w in $(xdotool search --onlyvisible --pid "$E2E_PID" --class lumivane 2>/dev/null); do
     [ "$w" != "$main" ] || continue
     X=-1 Y=-1
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && return 0
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && E2E_MENU=$w && return 0
   done
   return 1
 }

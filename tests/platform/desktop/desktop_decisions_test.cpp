@@ -148,6 +148,54 @@ TEST(PicturePlacement, PointsOnThePictureAreItsOwnAndTheBorderIsNothing) {
   }
 }
 
+// The clock's logical rectangle is 50,30 480x280 throughout; a menu or dialog of its at `r`.
+TEST(PicturePlacement, OwnedWindowsShowBesideTheOwnersPictureAtItsScale) {
+  struct Case {
+    const char* what;
+    POINT ownerAt;  // the clock's SDL window on the screen, real pixels
+    SIZE ownerReal;
+    int zoom;
+    RECT r, real;
+  } const cases[] = {
+      {"where it was put", {50, 30}, {480, 280}, 1, {54, 54, 275, 335}, {54, 54, 275, 335}},
+      {"where it was put, zoom 2", {100, 60}, {960, 560}, 2, {54, 54, 275, 335}, {108, 108, 550, 670}},
+      {"fullscreen", {0, 0}, {1024, 768}, 1, {54, 54, 275, 335}, {40, 152, 482, 714}},
+      {"tiled on the left half", {0, 0}, {512, 768}, 1, {127, 89, 412, 348}, {93, 303, 378, 562}},
+      {"tiled on the right half", {512, 0}, {512, 768}, 1, {127, 89, 412, 348}, {605, 303, 890, 562}},
+      {"moved by the window manager", {300, 200}, {480, 280}, 1, {40, 20, 60, 40}, {290, 190, 310, 210}},
+      {"fullscreen at zoom 2", {0, 0}, {1280, 800}, 2, {54, 54, 275, 335}, {168, 168, 610, 730}},
+  };
+  for (const Case& c : cases) {
+    const ScreenScale scale = ScaleAround({50, 30}, c.ownerAt, PlacePicture({480, 280}, c.ownerReal, c.zoom));
+    const RECT real = RealRect(scale, c.r);
+    EXPECT_EQ(real.left, c.real.left) << c.what;
+    EXPECT_EQ(real.top, c.real.top) << c.what;
+    EXPECT_EQ(real.right, c.real.right) << c.what;
+    EXPECT_EQ(real.bottom, c.real.bottom) << c.what;
+    // A report of the window where it was put is no move of the user's.
+    const POINT back = LogicalPoint(scale, {real.left, real.top});
+    EXPECT_EQ(back.x, c.r.left) << c.what;
+    EXPECT_EQ(back.y, c.r.top) << c.what;
+  }
+}
+
+TEST(PicturePlacement, RealPointsBelongToTheLogicalPixelTheyShowIn) {
+  // Fullscreen at three times: the clock's 50,30 shows at 32,20.
+  const ScreenScale scale{{50, 30}, {32, 20}, 3};
+  struct Case {
+    POINT real, logical;
+  } const cases[] = {
+      {{32, 20}, {50, 30}}, {{34, 22}, {50, 30}}, {{35, 23}, {51, 31}},
+      {{31, 19}, {49, 29}}, {{29, 17}, {49, 29}}, {{28, 16}, {48, 28}},
+      {{0, 0}, {39, 23}},   // -32 / 3 and -20 / 3, rounded down
+  };
+  for (const Case& c : cases) {
+    const POINT at = LogicalPoint(scale, c.real);
+    EXPECT_EQ(at.x, c.logical.x) << c.real.x << "," << c.real.y;
+    EXPECT_EQ(at.y, c.logical.y) << c.real.x << "," << c.real.y;
+  }
+}
+
 TEST(Zoom, RealPixelsBelongToOneLogicalPixelOnBothSidesOfTheOrigin) {
   struct Case {
     int zoom, real, logical;

@@ -24,6 +24,8 @@ namespace plat::desktop {
 namespace {
 
 const char* const NoDisplay = "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')\n";
+const char* const NoXWayland =
+    "lumivane: no X display; under Wayland the clock runs through XWayland (set DISPLAY, or use 'lumivane snapshot')\n";
 const char* const DisplayLost = "lumivane: the display went away\n";
 // For measuring start-up: said on standard output once a window is on the screen.
 const char* const FirstFrameLine = "lumivane: first frame";
@@ -244,7 +246,8 @@ void EndWithoutDisplay(const char* error) {
 
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
-  if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+  // Over SDL_VIDEODRIVER itself, which SDL would otherwise prefer.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   // Window surfaces in memory need no OpenGL context, which would cost about 100 MB and 5
   // threads.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -267,7 +270,7 @@ bool Install(std::optional<Zoom> zoom) {
   DisplayEnvironment environment{Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("SDL_VIDEODRIVER")};
   std::optional<std::string> driver = DriverToRequest(environment);
   if (!driver) {
-    std::fputs(NoDisplay, stderr);
+    std::fputs(environment.waylandDisplay.empty() ? NoDisplay : NoXWayland, stderr);
     return false;
   }
   SetHints(*driver);

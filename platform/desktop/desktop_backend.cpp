@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/display_choice.h"
@@ -131,6 +132,7 @@ class DesktopBackend final : public Backend {
         break;
       }
       case SDL_MOUSEMOTION:
+        if (std::exchange(enteredMenu_, 0) == e.motion.windowID) break;
         QueueMouseMove(windows_.ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -194,6 +196,10 @@ class DesktopBackend final : public Backend {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         focusLost_ = true;
         break;
+      case SDL_WINDOWEVENT_ENTER:
+        if (SDL_Window* w = SDL_GetWindowFromID(e.windowID); w && (SDL_GetWindowFlags(w) & SDL_WINDOW_POPUP_MENU))
+          enteredMenu_ = e.windowID;
+        break;
       default:
         break;
     }
@@ -218,6 +224,10 @@ class DesktopBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   HWND focusGained_;
   bool focusLost_ = false;
+  // The place reported as the pointer enters a menu (one shown under a resting pointer, too)
+  // is no move: XWayland under weston maps one place to different screen points for a managed
+  // window and for a menu, so it would not match where the pointer was last seen.
+  Uint32 enteredMenu_ = 0;
   bool keyboardArriving_ = false;  // the event before was the keyboard's arrival
   bool sayFirstFrame_;
   bool lost_ = false;

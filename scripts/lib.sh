@@ -24,6 +24,8 @@ LUMIVANE_TEST_PACKAGES=(
   libfaketime
   openbox
   fluxbox
+  weston
+  xwayland
   wmctrl
   x11-utils
   stress-ng

@@ -43,6 +43,9 @@ export DISPLAY=$xwayland WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland
 # a sweep to the far corner and back puts weston's pointer where the X server's is.
 on_screen xdotool mousemove 1023 767 mousemove 0 0 mousemove 900 700
 
+# Weston sometimes keeps the place asked for and sometimes chooses its own; the default one
+# would put the caption's top row under its panel, which it does not count out of the screen.
+printf '[Lumivane]\nPosition=200 150 680 430\n' >"$LUMIVANE_PROFILE"
 e2e_start "${E2E_FAKETIME[@]}" '2026-06-21 10:30:05' "$lumivane"
 main=$(e2e_wait_window Lumivane 60)
 alive() { kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the clock ended: $(cat "$E2E_OUT/program.err")"; }

@@ -47,6 +47,7 @@ on_screen xdotool mousemove 1023 767 mousemove 0 0 mousemove 900 700
 # would put the caption's top row under its panel, which it does not count out of the screen.
 printf '[Lumivane]\nPosition=200 150 680 430\n' >"$LUMIVANE_PROFILE"
 e2e_start "${E2E_FAKETIME[@]}" '2026-06-21 10:30:05' "$lumivane"
+trap stop_weston EXIT  # e2e_start set its own
 main=$(e2e_wait_window Lumivane 60)
 alive() { kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the clock ended: $(cat "$E2E_OUT/program.err")"; }
 focus_is() { alive && [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }

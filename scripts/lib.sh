@@ -25,6 +25,8 @@ LUMIVANE_TEST_PACKAGES=(
   openbox
   fluxbox
   i3-wm
+  weston
+  xwayland
   wmctrl
   x11-utils
   stress-ng

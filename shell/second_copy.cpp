@@ -14,10 +14,11 @@
 
 namespace {
 
+// The clock's windows are X windows, also in a Wayland session (through XWayland): a
+// WAYLAND_DISPLAY alone names nothing they could be found or raised on.
 bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
+  const char* value = std::getenv("DISPLAY");
+  return value && *value;
 }
 
 // Takes the display (and its X authority) from the running copy's environment; false when

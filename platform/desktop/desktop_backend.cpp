@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/display_choice.h"
@@ -24,6 +25,8 @@ namespace plat::desktop {
 namespace {
 
 const char* const NoDisplay = "lumivane: no display (set DISPLAY, or use 'lumivane snapshot')\n";
+const char* const NoXWayland =
+    "lumivane: no X display; under Wayland the clock runs through XWayland (set DISPLAY, or use 'lumivane snapshot')\n";
 const char* const DisplayLost = "lumivane: the display went away\n";
 // For measuring start-up: said on standard output once a window is on the screen.
 const char* const FirstFrameLine = "lumivane: first frame";
@@ -129,6 +132,7 @@ class DesktopBackend final : public Backend {
         break;
       }
       case SDL_MOUSEMOTION:
+        if (std::exchange(enteredMenu_, 0) == e.motion.windowID) break;
         QueueMouseMove(windows_.ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -196,6 +200,10 @@ class DesktopBackend final : public Backend {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         focusLost_ = true;
         break;
+      case SDL_WINDOWEVENT_ENTER:
+        if (SDL_Window* w = SDL_GetWindowFromID(e.windowID); w && (SDL_GetWindowFlags(w) & SDL_WINDOW_POPUP_MENU))
+          enteredMenu_ = e.windowID;
+        break;
       default:
         break;
     }
@@ -229,6 +237,10 @@ class DesktopBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   HWND focusGained_;
   bool focusLost_ = false;
+  // The place reported as the pointer enters a menu (one shown under a resting pointer, too)
+  // is no move: XWayland under weston maps one place to different screen points for a managed
+  // window and for a menu, so it would not match where the pointer was last seen.
+  Uint32 enteredMenu_ = 0;
   bool keyboardArriving_ = false;  // the event before was the keyboard's arrival
   bool sayFirstFrame_;
   bool lost_ = false;
@@ -270,7 +282,8 @@ Zoom ZoomThatFits(std::optional<Zoom> requested, Zoom chosen, SIZE mainWindow) {
 
 // Hints that must be set before SDL opens the display.
 void SetHints(const std::string& driver) {
-  if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+  // Over SDL_VIDEODRIVER itself, which SDL would otherwise prefer.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   // Window surfaces in memory need no OpenGL context, which would cost about 100 MB and 5
   // threads.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -293,7 +306,7 @@ bool Install(std::optional<Zoom> zoom, SIZE mainWindow) {
   DisplayEnvironment environment{Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"), Environment("SDL_VIDEODRIVER")};
   std::optional<std::string> driver = DriverToRequest(environment);
   if (!driver) {
-    std::fputs(NoDisplay, stderr);
+    std::fputs(environment.waylandDisplay.empty() ? NoDisplay : NoXWayland, stderr);
     return false;
   }
   SetHints(*driver);

@@ -1,5 +1,7 @@
 #include "platform/desktop/display_choice.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cctype>
@@ -9,9 +11,12 @@
 namespace plat::desktop {
 
 std::optional<std::string> DriverToRequest(const DisplayEnvironment& environment) {
-  if (!environment.videoDriver.empty()) return environment.videoDriver;
+  std::string named;
+  std::istringstream names(environment.videoDriver);
+  for (std::string name; std::getline(names, name, ',');)
+    if (!name.empty() && strcasecmp(name.c_str(), "wayland") != 0) named += (named.empty() ? "" : ",") + name;
+  if (!named.empty()) return named;
   if (!environment.display.empty()) return "x11";
-  if (!environment.waylandDisplay.empty()) return "";
   return std::nullopt;
 }
 

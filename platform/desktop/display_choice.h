@@ -16,10 +16,11 @@ struct DisplayEnvironment {
   std::string videoDriver;     // SDL_VIDEODRIVER
 };
 
-// The SDL video driver to ask for: the one SDL_VIDEODRIVER names; else x11 when DISPLAY is
-// set, since windows are placed at screen positions, which Wayland does not allow (XWayland
-// does); else SDL's own choice ("") when only WAYLAND_DISPLAY is set; else none: there is no
-// display.
+// The SDL video driver to ask for: those SDL_VIDEODRIVER names, but never wayland; else x11
+// when DISPLAY is set; else none: there is no display. Windows are placed at screen
+// positions, which Wayland does not allow (XWayland does), and SDL's Wayland driver cannot
+// show a popup menu without a parent: a Wayland session runs the clock through XWayland,
+// whatever a session-wide SDL_VIDEODRIVER=wayland asks of games.
 std::optional<std::string> DriverToRequest(const DisplayEnvironment& environment);
 
 // SDL falls back silently to drivers that show nothing ("offscreen", "dummy"): those are

@@ -318,9 +318,14 @@ TEST(DisplayChoice, TheDriverToAskFor) {
       {{"", "", ""}, std::nullopt},
       {{":0", "", ""}, "x11"},
       {{":0", "wayland-0", ""}, "x11"},  // XWayland: windows keep their screen places
-      {{"", "wayland-0", ""}, ""},
+      {{"", "wayland-0", ""}, std::nullopt},  // no XWayland: nothing SDL could show our menus on
       {{"", "", "offscreen"}, "offscreen"},
-      {{":0", "", "wayland"}, "wayland"},
+      // A session-wide choice for games: SDL's Wayland driver crashes on a menu without a parent.
+      {{":0", "wayland-0", "wayland"}, "x11"},
+      {{":0", "wayland-0", "Wayland"}, "x11"},
+      {{":0", "wayland-0", "wayland,x11"}, "x11"},
+      {{"", "wayland-0", "wayland"}, std::nullopt},
+      {{":0", "", "x11,,dummy"}, "x11,dummy"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DriverToRequest(c.environment), c.driver) << c.environment.display << "|" << c.environment.waylandDisplay

@@ -8,6 +8,9 @@ cmake=$1 build=$2 module=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 prefix=$(realpath "$prefix")
+# A lock of its own: a clock already running for this user would answer as the second copy.
+export XDG_RUNTIME_DIR=$prefix/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -1,5 +1,6 @@
 #include "shell/clock_command.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "platform/desktop_loader/desktop_loader.h"
@@ -10,6 +11,9 @@
 #include "state/shell_state.h"
 
 int RunClock(const ClockOptions& options) {
+  // A write to a display that has died must fail and end the clock in order, saving first;
+  // SIGPIPE would end it at once, on whichever thread wrote.
+  std::signal(SIGPIPE, SIG_IGN);
   plat::ProgramStart start = plat::StartProgram(0, nullptr, "lumivane");
   if (start.previousInstance.value > 1 && AnswersOnTerminal())
     return AnswerOnTerminal(static_cast<long>(start.previousInstance.value));

@@ -2,7 +2,7 @@
 # A logout: the clock is asked to end (SIGTERM or SIGHUP) and its X server dies, in either
 # order and at any distance. Whatever comes first, the settings are saved once, whole, from
 # the window's geometry, and the clock ends. ROUNDS rounds of each ordering (default 50),
-# the signal's distance from the server's death varied from round to round.
+# the signal's distance from the server's death (0 to 50 ms) varied from round to round.
 # usage: logout_e2e.sh LUMIVANE [ROUNDS]
 source "$(dirname "$0")/lib.sh"
 lumivane=$(realpath "$1")
@@ -51,7 +51,24 @@ e2e_wait_exit
 stop_server
 echo "ok: standard error closed: the window shows and SIGTERM ends the clock"
 
-gaps=(0 0.001 0.003 0.01 0.02)
+# A write into the socket of a display that has died raises SIGPIPE, on whichever thread meets
+# it first: the clock outlives it and ends in order, saving, at the SIGTERM that follows (a
+# pending SIGPIPE is delivered before a pending SIGTERM).
+printf '[Lumivane]\nGeneral=3 0 2\n' >"$LUMIVANE_PROFILE"
+start_server
+e2e_start "$lumivane"
+e2e_wait_line "lumivane: first frame"
+kill -PIPE "$E2E_PID"
+kill -TERM "$E2E_PID"
+e2e_wait_exit
+[ "$E2E_EXIT" -eq 0 ] || e2e_fail "after SIGPIPE: exit code $E2E_EXIT"
+saved_whole || e2e_fail "after SIGPIPE, the profile holds: $(cat "$LUMIVANE_PROFILE")"
+stop_server
+echo "ok: SIGPIPE is outlived, and the following SIGTERM saves"
+
+# An odd count, so that both signals meet every gap; 50 ms is as long as a save can take
+# under a sanitizer on a loaded machine.
+gaps=(0 0.001 0.003 0.005 0.01 0.02 0.05)
 for order in signal-first display-first; do
   for ((round = 1; round <= rounds; round++)); do
     gap=${gaps[round % ${#gaps[@]}]}

@@ -8,7 +8,7 @@ cmake=$1 build=$2 module=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 prefix=$(realpath "$prefix")
-# A folder of its own for the single-copy lock: a clock the user has running is not this one.
+# A lock of its own: a clock already running for this user would answer as the second copy.
 export XDG_RUNTIME_DIR=$prefix/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
@@ -65,8 +65,11 @@ grep -v -e '^$' -e 'cid-contains-uppercase-letter' -e 'Validation was successful
 grep -q "StartupWMClass=lumivane" "$entry" || fail "the desktop entry names no window class"
 
 page=$prefix/share/man/man1/lumivane.1.gz
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man -l warns: $warnings"
+# At a terminal's width and at lintian's, where groff warns of a table row met by a page end.
+for width in 80 120; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=$width man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man -l at $width columns warns: $warnings"
+done
 # The sections of Debian's manual pages, in their order.
 headings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$' | tr '\n' ',')
 expected="NAME,SYNOPSIS,DESCRIPTION,KEYS AND MOUSE,EXIT STATUS,ENVIRONMENT,FILES,ACCURACY,EXAMPLES,COPYRIGHT,SEE ALSO,"
